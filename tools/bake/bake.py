@@ -1,0 +1,1 @@
+"""Bakes the sources under content/ into the data folder named on the command line."""
