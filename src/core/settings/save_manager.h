@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/save_store.h"
+
+namespace tavrin {
+
+// The section of preferences, and that of the run list and the key bindings.
+inline constexpr std::string_view kSettingsSection = "Settings";
+inline constexpr std::string_view kSaveKeySection = "SaveKey";
+
+// The one door to stored data: typed values under text keys, in section files. A file is read once
+// and then served from memory; a SaveWriter in the scene stores the changes at the end of the frame.
+// No error reaches the caller. Lives as long as the application, so no change dies with a scene.
+class SaveManager {
+ public:
+  SaveManager();
+  SaveManager(const SaveManager&) = delete;
+  SaveManager& operator=(const SaveManager&) = delete;
+  ~SaveManager();
+
+  static SaveManager* GetInstance();
+
+  // The default when the section or the key is missing, or holds another type. Creates nothing.
+  int GetInt(std::string_view key, int defaultValue, std::string_view file);
+  float GetFloat(std::string_view key, float defaultValue, std::string_view file);
+  std::string GetString(std::string_view key, std::string_view defaultValue, std::string_view file);
+  bool IsKeyExists(std::string_view key, std::string_view file);
+
+  void SetInt(std::string_view key, int value, std::string_view file);
+  void SetFloat(std::string_view key, float value, std::string_view file);
+  void SetString(std::string_view key, std::string value, std::string_view file);
+  void DeleteKey(std::string_view key, std::string_view file);
+  // Deletes the section and its backup at once, and forgets its unwritten changes.
+  void DeleteFile(std::string_view file);
+
+  // Repairs and backs up every section file.
+  void BackupAll();
+
+  bool HasPendingWrites() const { return hasPendingWrites_; }
+  // Writes the changed sections. One that fails is reported and stays pending; the answer is then false.
+  bool Flush();
+
+ private:
+  enum class Pending { Nothing, Write, Delete };
+  struct Section {
+    SaveValues values;
+    Pending pending = Pending::Nothing;
+  };
+
+  Section& GetFile(std::string_view file);
+  SaveValues& Change(std::string_view file);
+  template <class T>
+  const T* Get(std::string_view key, std::string_view file);
+  bool SyncFile(std::string_view file, Section& section);
+
+  SaveStore store_;
+  std::map<std::string, Section, std::less<>> sections_;
+  bool hasPendingWrites_ = false;
+};
+
+}  // namespace tavrin
