@@ -9,11 +9,12 @@ from pathlib import Path
 
 import fonts
 import icons
+import sound
 import sprites
 from jobs import CONTENT, BakeError, digest, run_jobs
 
-PLANNERS = (sprites, icons, fonts)
-SOURCE_FOLDERS = (CONTENT / "art", Path(__file__).parent)
+PLANNERS = (sprites, icons, fonts, sound)
+SOURCE_FOLDERS = (CONTENT / "art", CONTENT / "sound", Path(__file__).parent)
 
 
 def survey():

@@ -13,7 +13,7 @@ from typing import Callable, Optional, Sequence, Union
 
 ROOT = Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content"
-SECTIONS = ("art", "rigs", "fonts")
+SECTIONS = ("art", "rigs", "fonts", "sound")
 
 # Checkouts that name the same folder here share what any of them has baked.
 CACHE = os.environ.get("TAVRIN_BAKE_CACHE")
