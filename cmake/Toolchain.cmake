@@ -13,6 +13,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # Fused multiply-adds would make a seeded run differ between processors.
 add_compile_options(-pthread -ffp-contract=off)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# libstdc++ 12 calls its own deprecated functions, and clang blames whoever sorts.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-pthread)
 
 option(TAVRIN_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)

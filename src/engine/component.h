@@ -71,8 +71,7 @@ class Component : public Object {
   }
 
  private:
-  friend class Graphic;
-  class Node;
+  friend class Node;
   friend class Roster;
 
   enum Call { kFixedUpdate, kUpdate, kAnimate, kLateUpdate, kMouseButton, kPause, kCallCount };

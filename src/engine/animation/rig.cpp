@@ -60,7 +60,7 @@ Clip ReadClip(const Rig& rig, const std::string& name, const json& source) {
   if (clip.seconds <= 0) throw std::invalid_argument("the clip \"" + name + "\" has no length");
 
   for (const json& event : source.value("events", json::array())) {
-    clip.events.push_back({std::min<float>(event.at("time"), clip.seconds), event.at("name")});
+    clip.events.push_back({std::min(event.at("time").get<float>(), clip.seconds), event.at("name")});
   }
   std::ranges::stable_sort(clip.events, {}, &Clip::Event::time);
 
