@@ -3,12 +3,9 @@
 namespace tavrin {
 
 class ContentLoader;
-class Node;
 
 // Adds the tables of cards, skills, tokens, languages and pictures, and the rules of the effect language.
+// This layer has no managers to add to a scene: its services come to life on first use.
 void AddCoreContent(ContentLoader& loader);
-
-// Adds what every scene needs of this layer: the component that writes changed settings.
-void AddCoreManagers(Node& node);
 
 }  // namespace tavrin

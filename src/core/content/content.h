@@ -20,7 +20,9 @@ struct StringHash {
 using Texts = std::unordered_map<std::string, std::string, StringHash, std::equal_to<>>;
 
 // The game's tables and texts, as ContentLoader made them. They never change, so copies share them
-// and any number of engines can run on one load. A service: provide it before the first scene.
+// and any number of engines can run on one load. A service, handed in before the first scene:
+//
+//   engine.Provide(std::make_shared<Content>(content));
 class Content {
  public:
   // The running application's content.

@@ -19,8 +19,11 @@ namespace tavrin {
 // or "text/en/cards.xml". Tests write theirs inline.
 using ContentFiles = std::map<std::string, std::string>;
 
-// The tables and texts below a content or data folder.
+// The tables and texts below a content or data folder. Throws ContentError if they cannot be read.
 ContentFiles ReadContentFiles(const std::filesystem::path& folder);
+
+// Throws ContentError if the file cannot be read.
+std::string ReadTextFile(const std::filesystem::path& path);
 
 // Content that does not load. The message has a line for each fault.
 struct ContentError : std::runtime_error {

@@ -9,8 +9,8 @@
 #include "core/model/fwd.h"
 #include "core/model/run_types.h"
 #include "core/model/trigger_time.h"
-#include "engine/key_code.h"
-#include "engine/service.h"
+#include "engine/engine.h"
+#include "engine/input/keys.h"
 #include "engine/signal.h"
 
 namespace tavrin {

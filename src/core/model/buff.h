@@ -39,6 +39,7 @@ class Buff {
   bool isDisplay = false;
   bool isDisplayNumber = true;
   bool isRelease = false;
+  bool isReleasing = false;  // Set while its release effects are being raised, which can re-enter the holder.
   float applyChance = kCertain;
   EffectName effectObject;  // Shown while the buff sits on a unit.
   Ref<Node> shownEffect;    // The copy of `effectObject` that is on screen.

@@ -35,6 +35,9 @@ TAVRIN_RECORD(Effect, chance, triggerTime, triggerConditions, status)
 // Reads "30% on Attack if Defense > 0: Target Damage 6"; see docs/content.md.
 bool ReadShorthand(std::string_view text, Effect& effect, RecordReader& reader);
 
+// Draws from 0 to 99 on the None stream and passes up to and including the chance: 30 passes 31 draws.
+bool DrawChance(float chance);
+
 EffectList CloneEffects(const EffectList& effects);
 
 // The effects of a moment that pass their chance; each that is not exactly certain costs one draw.

@@ -103,13 +103,17 @@ class Item : public std::enable_shared_from_this<Item> {
 
  private:
   int GetCost() const;
+  void RefillCurrent(TriggerTime moment, const Status* playerStatus);
+  void RefillBasic(Combatant* unit);
   int GetReplacementID(const Status* playerStatus) const;
-  void UpdateReplacement(const Status* playerStatus);
+  // True if the card is now shown as another than before.
+  bool UpdateReplacement(int replacementID);
   // True if the buff left the card.
   bool ReleaseBuff(const BuffPtr& buff);
 
   Status curStatus_;
   Status basicStatus_;
+  int chainDepth_ = 0;  // How many cards stand before this one in a replace chain.
 };
 TAVRIN_RECORD(Item, ID, filter, name, desc, icon, equipIcon, itemType, cardClassType, cardRareType,
               cardAbilityType, selectType, coin, itemState, triggerConditions, useConditions, effects,

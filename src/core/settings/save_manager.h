@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "engine/save_store.h"
+#include "engine/signal.h"
 
 namespace tavrin {
 
@@ -13,8 +15,8 @@ inline constexpr std::string_view kSettingsSection = "Settings";
 inline constexpr std::string_view kSaveKeySection = "SaveKey";
 
 // The one door to stored data: typed values under text keys, in section files. A file is read once
-// and then served from memory; a SaveWriter in the scene stores the changes at the end of the frame.
-// No error reaches the caller. Lives as long as the application, so no change dies with a scene.
+// and then served from memory. Changes are written at the end of the frame, when a scene unloads, on
+// pause and on quit. No error reaches the caller. Lives as long as the application.
 class SaveManager {
  public:
   SaveManager();
@@ -40,8 +42,7 @@ class SaveManager {
   // Repairs and backs up every section file.
   void BackupAll();
 
-  bool HasPendingWrites() const { return hasPendingWrites_; }
-  // Writes the changed sections. One that fails is reported and stays pending; the answer is then false.
+  // Writes the changed sections now. One that fails is reported and tried again later; the answer is false.
   bool Flush();
 
  private:
@@ -56,10 +57,13 @@ class SaveManager {
   template <class T>
   const T* Get(std::string_view key, std::string_view file);
   bool SyncFile(std::string_view file, Section& section);
+  void OnFrameEnded();
 
   SaveStore store_;
   std::map<std::string, Section, std::less<>> sections_;
   bool hasPendingWrites_ = false;
+  int framesUntilRetry_ = 0;
+  std::array<Connection, 3> connections_;
 };
 
 }  // namespace tavrin

@@ -1,0 +1,24 @@
+#include "core/random/list_extension.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace tavrin {
+
+// Places are compared rather than elements, so the picking ends even in a list of equal values.
+std::vector<int> ListExtension::PickIndices(int size, int count, SeedKey seedKey, bool canRepeat) {
+  std::vector<int> indices;
+  if (size == 0 || (count >= size && !canRepeat)) {
+    indices.resize(size);
+    std::iota(indices.begin(), indices.end(), 0);
+    return indices;
+  }
+  RandomManager& random = *RandomManager::GetInstance();
+  while (std::ssize(indices) < count) {
+    const int index = random.RandomRange0(size, seedKey);
+    if (canRepeat || std::ranges::count(indices, index) == 0) indices.push_back(index);
+  }
+  return indices;
+}
+
+}  // namespace tavrin
