@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/model/fwd.h"
+#include "engine/input/pointer.h"
+#include "engine/node.h"
+#include "widgets/cards/card_list.h"
+
+namespace tavrin {
+
+class CardFace;
+class Text;
+
+// A card anywhere but in the hand of a battle. Under the pointer it grows and explains its keywords.
+class UIItem : public Component, public HoverHandler, public ClickHandler {
+ public:
+  // A widget on a node named "Card". `scale` is its size at rest, against CardFace::kSize.
+  static UIItem& AddTo(Node& parent, float scale = 1);
+
+  // Raised for a card of the role Choose, and for an unlocked one of the role NormalItem.
+  Signal<> clicked;
+
+  ItemPtr item;
+  int index = 0;
+  UIItemType uiItemType = UIItemType::NormalItem;
+  int rewardCount = 0;
+  float normalScale = 1;
+  float largeScale = 1;
+
+  // A locked card shows its back. An item that is no card changes nothing of the picture.
+  void Init(ItemPtr card, int position, UIItemType role, bool showBasic);
+  void SetUIItemType(UIItemType role);
+  void SetBack(bool active);
+  // The selection mark.
+  void SetCursor(bool active);
+  // The copies that a reward of this rarity gives, which it then shows.
+  void SetRewardCount();
+  void ShowCount(int count);
+  // Writes on the tag below the card; an empty text hides it.
+  void ShowTag(std::string text);
+  void OnClick();
+
+  // Flies to a point of the canvas and is destroyed. It waits `stayTime` before the flight with `front`,
+  // and then lands with a sound; otherwise it waits after it.
+  void MoveToDestory(Vec2 targetPos, float stayTime, bool front);
+  Routine Move(Vec2 targetPos, float stayTime, bool frontDelay, bool destroy);
+
+  CardFace& Face() const;
+  Text& CountText() const;
+
+  void OnPointerEnter(const PointerEvent& event) override;
+  void OnPointerExit(const PointerEvent& event) override;
+  void OnPointerClick(const PointerEvent& event) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnLanguageSelectedEvent();
+  void Enlarge();
+  void Shrink();
+  Routine ShowLargeScale();
+
+  ItemUIState itemUIState_ = ItemUIState::Normal;
+  bool showBasic_ = true;
+  Ref<CardFace> face_;
+  Ref<Node> mark_;
+  Ref<Node> tag_;
+  Ref<Text> countT_;
+  Ref<Node> info_;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/node.h"
+
+// What explains the thing under the pointer. A tooltip is laid out at once, in front of everything and
+// inside the canvas; the caller keeps the node and closes it. Places are in canvas units.
+namespace tavrin {
+
+class Buff;
+class Item;
+class Unit;
+struct Archive;
+
+// Name, intent and buffs, in columns beside the unit's body.
+Node& CreateUnitInfo(Unit& unit, const Rect& body);
+// These stand to the right of `beside`, or to its left where the canvas ends.
+Node& CreateIntentInfo(const Unit& unit, const Rect& beside);
+Node& CreateBuffInfo(const Buff& buff, const Rect& beside);
+// The card's keywords, hanging from the top of `beside`; with `towardUp`, standing on its bottom.
+Node& CreateItemInfos(const Item& item, const Rect& beside, bool towardUp = false);
+Node& CreateUnlockCondition(const Item& item, const Rect& beside);
+// Any title and text; the title and the icon may be empty.
+Node& CreateTextInfo(const std::string& name, const std::string& desc, const Rect& beside);
+// Its lower left corner is at `pos`.
+Node& CreateHeroSkillInfo(Vec2 pos);
+// The modifiers of a run; null if it has none.
+Node* CreateModifierInfo(const Archive& run, const Rect& beside);
+
+// Destroys the tooltip, if there is one, and forgets it.
+void CloseTooltip(Ref<Node>& tooltip);
+
+}  // namespace tavrin
