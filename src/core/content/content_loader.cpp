@@ -212,7 +212,8 @@ Content ContentLoader::Load(const ContentFiles& files) const {
 
 ContentLoader::Result ContentLoader::Check(const ContentFiles& files) const {
   Job job(*this, files, /*keepsSubjects=*/true);
-  if (job.result.faults.empty()) {
+  job.result.isLoaded = job.result.faults.empty();
+  if (job.result.isLoaded) {
     job.ApplyRules();
     job.FindMissingAndStrayFiles();
   }

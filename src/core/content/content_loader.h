@@ -67,6 +67,7 @@ class ContentLoader {
   struct Result {
     Content content;
     std::vector<std::string> faults;  // Each names its file, row and field.
+    bool isLoaded = false;            // Every file was read cleanly; any faults are those of the rules.
     int tableCount = 0;
     int rowCount = 0;
   };

@@ -1,0 +1,56 @@
+#include "core/text/local_text.h"
+
+#include <algorithm>
+
+#include "core/events/event_manager.h"
+#include "core/text/lang.h"
+#include "engine/draw/image.h"
+#include "engine/ui/text.h"
+
+namespace tavrin {
+
+void FitFontSize(Text& text) {
+  constexpr float kMargin = 5;
+  const float room = text.GetNode().Size().y - kMargin;
+  while (text.style.size > kSmallestFontSize && text.PreferredHeight() > room) {
+    text.style.size = std::max(text.style.size - 1, kSmallestFontSize);
+  }
+}
+
+void LocalText::LoadText(const SupportLanguage* language) {
+  Text& text = Widget();
+  if (iosChangeFontSize && text.style.size != fontSize_ + kFontSizeBoost) {
+    fontSize_ = text.style.size;
+    text.style.size = fontSize_ + kFontSizeBoost;
+  }
+  text.style.font = FontFor(language ? *language : Lang::GetInstance()->GetSupportLanguage());
+  if (changeValue) text.SetText(Lang::GetValue(key));
+}
+
+void LocalText::OnEnable() {
+  Listen(EventManager::OnLanguageSelectedEvent(), &LocalText::OnLanguageSelectedEvent);
+}
+
+void LocalText::OnLanguageSelectedEvent() {
+  if (autoChange) LoadText();
+}
+
+Text& LocalText::Widget() {
+  if (!textT) textT = GetNode().Get<Text>();
+  return *textT;
+}
+
+Font LocalText::FontFor(const SupportLanguage& language) {
+  if (useCardFont) return language.cardFont;
+  if (!defaultFont_) defaultFont_ = Widget().style.font;
+  // The authored fonts cover these two languages.
+  return language.key == kEnglish || language.key == kChinese ? defaultFont_ : language.font;
+}
+
+void LocalImage::LoadImage() {
+  if (!image) image = GetNode().Get<Image>();
+  image->sprite = ImageDB::LoadDB().GetSpriteByKey(Lang::GetInstance()->GetLanguage(), key);
+  if (setNativeSize && image->sprite) image->SetNativeSize();
+}
+
+}  // namespace tavrin
