@@ -18,7 +18,7 @@ constexpr Vec2 kCameraOffset{5.2f, 1.3f};
 constexpr float kCameraSpeed = 5;
 
 void CheckEffectName(const EffectName& effect, Inspection& check) {
-  if (!effect.empty() && !check.Get<EffectDB>().GetEffectByName(effect)) {
+  if (effect && !check.Get<EffectDB>().GetEffectByName(effect)) {
     check.Fault("", "no effect \"{}\"", effect.name);
   }
 }
