@@ -1,0 +1,150 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+
+#include "core/model/fwd.h"
+#include "engine/input/pointer.h"
+#include "engine/node.h"
+#include "widgets/cards/card_list.h"
+
+namespace tavrin {
+
+class CardFace;
+class Image;
+class UIFightChoose;
+class UIFightPanel;
+class UIFightUnit;
+
+// Where a card widget is sliding. The three after None lead to its slot in the hand.
+enum class MoveTarget { None, NormalPosition, ReturnHand, ReturnHandFast, Play, Other };
+
+// A card of the battle: in the hand, in play, in flight or on offer. It slides toward the goal it is given,
+// and turns the pointer into plays. A click only lifts a card and drops it again; it takes a drag to play it.
+//
+// Its parent always fills the canvas, so its node's position is a point of the canvas.
+class UIFightItem : public Component, public HoverHandler {
+ public:
+  static constexpr Vec2 kSize{200, 280};
+  static constexpr float kNormalScale = 1.1f;
+  // Large enough to be read at ease.
+  static constexpr float kReadingScale = 1.5f;
+
+  // A widget on a node named "BattleCard".
+  static UIFightItem& AddTo(Node& parent, UIFightPanel& panel);
+  UIFightItem(Node& node, UIFightPanel& panel);
+
+  ItemPtr item;
+  int index = 0;  // Its slot in the hand.
+  Vec2 normalPosition;
+  float normalAngle = 0;
+  float normalScale = kNormalScale;
+  float largeScale = kReadingScale;  // Under the pointer, outside the hand.
+
+  UIItemType uiItemType = UIItemType::Fight;
+  ItemUIState itemUIState = ItemUIState::Normal;
+  Ref<UIFightUnit> uiFightUnit;      // Whom it is aimed at.
+  Ref<UIFightChoose> uiFightChoose;  // The chooser that may pick it.
+  bool onChoose = false;             // It lies in that chooser's row.
+
+  // Showing a card.
+  void Init(const ItemPtr& card);
+  // Rebinds a pooled widget, without touching the card.
+  void ResetItem(const ItemPtr& card);
+  // Makes the widget as good as new, and switches it off.
+  void ResetUIState();
+  void SetUIItemType(UIItemType type);
+  // Recomputes the card's numbers and its glow. The texts follow before the frame is drawn.
+  void UpdateInfo();
+  void ShowEnergy(bool showBasic);
+  void SetCursor(bool active, bool special = false);
+  bool IsCursorActive() const;
+  void SetBack(bool active);
+  CardFace& Face() const { return face_; }
+
+  // Moving.
+  Vec2 Position() const { return GetNode().position; }
+  MoveTarget GetMoveTarget() const { return moveTarget_; }
+  Vec2 GetTargetPos() const { return targetPos_; }
+  // The farther away `targetPos`, the faster; goals in the hand use it for nothing else.
+  void SetMoveTarget(MoveTarget target, Vec2 targetPos = {});
+  // Takes up a pose at once. The picture catches up within a few frames.
+  void JumpTo(Vec2 position, float scale, float angle);
+  void SetAngle(float angle);
+  // Holds a scale, until SetScaleNormal lets it run back.
+  void SetScale(float scale);
+  void SetScaleNormal();
+  // The card burns away, or just fades; then the widget is destroyed.
+  void PlayAnimationDestroy();
+  void FadeAway();
+
+  // Being handled.
+  void SetInteractive(bool interactive);
+  bool GetInteractive() const { return interactive_; }
+  bool IsHeld() const;
+  // Lets go of the card and sends it to its slot.
+  void ReturnHand(MoveTarget moveTarget = MoveTarget::ReturnHand);
+  // The widget is no hand card any more.
+  void LeaveHand();
+  // Hands the card to the battle if the rules allow it and it has the target it needs.
+  bool PlayCard(bool consumeCardsToGainEnergy, bool automatic = false);
+  // Plays the card that stands beside the hero.
+  void FireHeroSkill();
+
+  void OnPointerEnter(const PointerEvent& event) override;
+  void OnPointerExit(const PointerEvent& event) override;
+  void OnMouseButton(const PointerEvent& event) override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDisable() override { DestroyInfo(); }
+
+ private:
+  void Repaint();
+  void PaintCost();
+  void CursorFlash();
+  void Slide();
+  void CatchUp();
+  void RefreshHitArea();
+
+  bool NeedsTarget() const;
+  void PointerEnter();
+  Routine OnPointerEnterDelay();
+  void OnPress(const PointerEvent& event);
+  void OnRelease();
+  void OnRightButton(bool pressed);
+  bool TryConsume();
+  void FollowInput();
+  void FollowPointer();
+  void SetMouseClicked();
+  void SetMouseFollow();
+  void Drop();
+  void LetGo();
+  void OnClick();
+  void DestroyInfo();
+
+  UIFightPanel& panel_;
+  Node& hitArea_;
+  Node& body_;  // The picture, which trails behind a jump.
+  CardFace& face_;
+  Image& veil_;
+  Node& counterIcon_;
+  Ref<Node> info_;
+
+  bool stale_ = false;
+  bool showBasicCost_ = false;
+  bool usable_ = false;
+
+  MoveTarget moveTarget_ = MoveTarget::None;
+  Vec2 targetPos_;
+  float speed_ = 0;
+  float sizeSpeed_ = 0;
+  bool trailing_ = false;
+
+  bool interactive_ = false;
+  bool leavePanel_ = false;
+  bool rightPressed_ = false;
+  std::optional<Vec2> pressPoint_;  // While the left button that went down on the card is held.
+  double lastClickTime_ = -std::numeric_limits<double>::infinity();
+};
+
+}  // namespace tavrin

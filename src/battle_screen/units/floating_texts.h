@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/asset_name.h"
+#include "engine/node.h"
+
+namespace tavrin {
+
+class Image;
+class Text;
+
+// Held by a floating text from the moment it is asked for until it has faded, so that the owner of the
+// original can tell how many are ahead of the next one.
+using FloatingTicket = std::shared_ptr<const void>;
+
+// What rises from a unit: a number, or a hint with a buff's icon.
+struct FloatingText {
+  std::string info;
+  Color color;
+  Sprite icon;
+  bool isDamage = true;
+  FloatingTicket ticket;
+};
+
+// One text that swells, rises and fades, and then switches itself off.
+class UIDamage : public Component {
+ public:
+  UIDamage(Node& node, bool isDamage);
+
+  void Init(FloatingText text, Vec2 position);
+  void Update() override;
+
+ private:
+  Image& iconI_;
+  Text& infoT_;
+  bool isDamage_;
+  float age_ = 0;
+  FloatingTicket ticket_;
+};
+
+// The layer of floating texts. Those that have faded are used again.
+class FloatingTexts : public Component {
+ public:
+  void Show(FloatingText text, Vec2 position);
+  void Clear();
+
+ private:
+  std::vector<Ref<UIDamage>> loopDamages_;
+  std::vector<Ref<UIDamage>> loopBuffHints_;
+};
+
+}  // namespace tavrin
