@@ -42,6 +42,14 @@ struct Rect {
   constexpr bool Overlaps(const Rect& other) const {
     return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
   }
+  // What two overlapping rectangles share.
+  constexpr Rect Intersection(const Rect& other) const {
+    return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+            {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+  }
+  constexpr Rect Including(Vec2 p) const {
+    return {{std::min(min.x, p.x), std::min(min.y, p.y)}, {std::max(max.x, p.x), std::max(max.y, p.y)}};
+  }
 
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

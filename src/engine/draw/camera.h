@@ -37,13 +37,13 @@ class Camera : public Component {
   void Shake(const CameraShake& shake);
   bool IsShaking() const;
   // What the shake does to the picture of the world, and to that of the canvas, in canvas units.
-  Transform WorldJolt() const;
-  Transform CanvasJolt() const;
+  Transform WorldJolt() const { return Jolt(1); }
+  Transform CanvasJolt() const { return Jolt(shake_.uiModifier); }
 
  private:
   // How many swings have passed, the one under way as a fraction.
   float Swings() const;
-  Transform Jolt(float share, float rollShare) const;
+  Transform Jolt(float share) const;
 
   CameraShake shake_{.shakes = 0};
   double shakeStart_ = 0;

@@ -1,25 +1,59 @@
 #pragma once
 
 #include "engine/asset_name.h"
+#include "engine/draw/draw_list.h"
 #include "engine/draw/mesh.h"
 #include "engine/math.h"
 
 namespace tavrin {
 
-enum class BlendMode { Alpha, Add };
+class Assets;
+class Stage;
 
-// What a graphic draws with, in its node's own units. It knows the node's place, fade and clip.
-// An empty sprite paints plain colour.
+// What a graphic draws with, in its node's own units. It knows the node's place, fade and clip, leaves
+// out what cannot be seen, and joins what can be drawn together. An empty sprite paints plain colour.
 class Painter {
  public:
-  virtual ~Painter() = default;
+  // Where a node stands in the picture.
+  struct Place {
+    Transform toPixels;
+    float alpha = 1;
+    Rect clip;
+  };
+
+  explicit Painter(DrawList& list);
+
+  Place place;
 
   // Stretches the sprite over `rect`, which `placement` then maps into the node's own units.
-  virtual void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint = {},
-                          BlendMode blend = BlendMode::Alpha, const Transform& placement = {}) = 0;
-  void FillRect(const Rect& rect, Color color) { DrawSprite({}, rect, color); }
-  virtual void DrawMesh(const Mesh& mesh, const Sprite& sprite = {}, Color tint = {},
-                        BlendMode blend = BlendMode::Alpha) = 0;
+  void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint = {}, BlendMode blend = BlendMode::Alpha,
+                  const Transform& placement = {});
+  // Likewise for a part of the sprite, given as fractions of it from its bottom left.
+  void DrawPart(const SpriteInfo* sprite, const Rect& part, const Rect& rect, Color tint, BlendMode blend,
+                const Transform& placement = {});
+  void FillRect(const Rect& rect, Color color) { DrawPart(nullptr, kWhole, rect, color, BlendMode::Alpha); }
+  void DrawMesh(const Mesh& mesh, const Sprite& sprite = {}, Color tint = {},
+                BlendMode blend = BlendMode::Alpha);
+  // Draws a part of a page of the glyph atlas. `toPixels` stands in for the node's place.
+  void DrawGlyph(int page, const Rect& part, const Rect& rect, const Transform& toPixels, Color color);
+
+  // Null for an empty sprite.
+  const SpriteInfo* Lookup(const Sprite& sprite) const;
+  bool CanSee(const Rect& rect) const { return place.toPixels(rect).Overlaps(place.clip); }
+
+  static constexpr Rect kWhole{{0, 0}, {1, 1}};
+
+ private:
+  void AddQuad(const Rect& part, const Rect& rect, const Transform& toPixels, Color color);
+  // Gives the triangles added since the last call their material.
+  void Commit(const DrawList::Material& material, float density = 0);
+
+  DrawList& list_;
+  const Assets& assets_;
 };
+
+// Replaces the list with the picture of the stage in a window of that many pixels: the world through its
+// camera, by sorting order, and then the canvas.
+void PaintStage(const Stage& stage, Vec2 pixels, DrawList& list);
 
 }  // namespace tavrin

@@ -37,6 +37,7 @@ class Control : public Component, public HoverHandler, public ClickHandler {
 
  private:
   void Set(bool& flag, bool value);
+  void SetHovered(bool hovered);
 
   bool interactable_ = true;
   bool hovered_ = false;

@@ -23,7 +23,8 @@ class InputField : public Control {
   // Whether any field has the keyboard, so that hotkeys can keep still.
   static bool IsTyping();
 
-  // The text, on a child node, that shows the value. The field makes it plain and adds the caret.
+  // The text, on a child node, that shows the value. The field makes it plain, left-aligned and able to
+  // shrink, and adds the caret.
   void SetLabel(Text& label);
   // The node that is active while the field is empty.
   void SetPlaceholder(Node& placeholder);
@@ -39,16 +40,16 @@ class InputField : public Control {
   void OnPointerDown(const PointerEvent& event) override;
 
  private:
-  class Caret;
-
   void OnKey(KeyCode key);
   // Puts `typed` in the place of the characters from `from` up to `to`.
   void Replace(std::size_t from, std::size_t to, std::string_view typed);
   void MoveCaret(std::size_t index);
   void Show();
+  void ShowCaret();
 
   Ref<Text> label_;
   Ref<Node> placeholder_;
+  Ref<Node> caretMark_;
   std::string text_;
   std::u32string characters_;
   std::size_t caret_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/pointer.h"
+#include "engine/node.h"
 #include "engine/ui/slider.h"
 
 namespace tavrin {

@@ -28,6 +28,8 @@ struct TextStyle {
   bool richText = true;
   float outline = 0;
   Color outlineColor{0, 0, 0, 1};
+  // Outlines only what tags have coloured.
+  bool outlineTagsOnly = false;
   // No shadow while this is zero.
   Vec2 shadowOffset;
   Color shadowColor{0, 0, 0, 0.6f};
@@ -58,10 +60,16 @@ class Text : public Graphic {
   // Whether the text, shrunk as far as it may, spills out of the node's rectangle.
   bool Overflows() const;
 
+  // How far into the rectangle a one-line text's character begins; past the last, where the text ends.
+  float CharacterX(std::size_t index) const;
+
   void Draw(Painter& painter) override;
 
  private:
   struct Cache;
+
+  Cache& Shaped() const;
+  Cache& Fitted() const;
 
   std::string text_;
   mutable std::unique_ptr<Cache> cache_;

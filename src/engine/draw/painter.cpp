@@ -1,0 +1,101 @@
+#include "engine/draw/painter.h"
+
+#include "engine/assets.h"
+#include "engine/engine.h"
+
+namespace tavrin {
+namespace {
+
+constexpr float kFaintest = 1.f / 255;
+
+std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+
+std::array<std::uint8_t, 4> Pack(Color color, float fade) {
+  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * fade)};
+}
+
+Vec2 FromTop(Vec2 uv) { return {uv.x, 1 - uv.y}; }
+
+// Pixels to a unit of the sprite, along the axis that is stretched most.
+float Density(const SpriteInfo* sprite, Vec2 part, Vec2 drawn, const Transform& toPixels) {
+  if (!sprite) return 0;
+  const auto along = [](Vec2 axis, float length, float units) {
+    return units == 0 ? 0 : axis.Length() * std::abs(length / units);
+  };
+  return std::max(along(toPixels.xAxis, drawn.x, part.x * sprite->size.x),
+                  along(toPixels.yAxis, drawn.y, part.y * sprite->size.y));
+}
+
+Rect BoundsOf(const Mesh& mesh, Vec2 Vertex::* field) {
+  Rect bounds{mesh.vertices.front().*field, mesh.vertices.front().*field};
+  for (const Vertex& vertex : mesh.vertices) bounds = bounds.Including(vertex.*field);
+  return bounds;
+}
+
+}  // namespace
+
+Painter::Painter(DrawList& list) : list_(list), assets_(Service<Assets>()) {}
+
+const SpriteInfo* Painter::Lookup(const Sprite& sprite) const {
+  return sprite ? &assets_.Get(sprite) : nullptr;
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, BlendMode blend,
+                         const Transform& placement) {
+  DrawPart(Lookup(sprite), kWhole, rect, tint, blend, placement);
+}
+
+void Painter::DrawPart(const SpriteInfo* sprite, const Rect& part, const Rect& rect, Color tint,
+                       BlendMode blend, const Transform& placement) {
+  const Transform toPixels = place.toPixels * placement;
+  if (tint.a * place.alpha < kFaintest || !toPixels(rect).Overlaps(place.clip)) return;
+  AddQuad(part, rect, toPixels, tint);
+  Commit({.sprite = sprite, .blend = blend, .clip = place.clip},
+         Density(sprite, part.Size(), rect.Size(), toPixels));
+}
+
+void Painter::DrawGlyph(int page, const Rect& part, const Rect& rect, const Transform& toPixels,
+                        Color color) {
+  if (color.a * place.alpha < kFaintest) return;
+  AddQuad(part, rect, toPixels, color);
+  Commit({.glyphPage = page, .clip = place.clip});
+}
+
+void Painter::DrawMesh(const Mesh& mesh, const Sprite& sprite, Color tint, BlendMode blend) {
+  if (mesh.indices.empty() || tint.a * place.alpha < kFaintest) return;
+  const Rect bounds = BoundsOf(mesh, &Vertex::position);
+  if (!CanSee(bounds)) return;
+
+  const int first = static_cast<int>(list_.points.size());
+  for (const Vertex& vertex : mesh.vertices) {
+    list_.points.push_back(
+        {place.toPixels(vertex.position), FromTop(vertex.uv), Pack(vertex.color * tint, place.alpha)});
+  }
+  for (const int index : mesh.indices) list_.indices.push_back(first + index);
+  const SpriteInfo* info = Lookup(sprite);
+  Commit({.sprite = info, .blend = blend, .clip = place.clip},
+         Density(info, BoundsOf(mesh, &Vertex::uv).Size(), bounds.Size(), place.toPixels));
+}
+
+void Painter::AddQuad(const Rect& part, const Rect& rect, const Transform& toPixels, Color color) {
+  const int first = static_cast<int>(list_.points.size());
+  const auto rgba = Pack(color, place.alpha);
+  const auto corner = [&](Vec2 Rect::* x, Vec2 Rect::* y) {
+    list_.points.push_back(
+        {toPixels(Vec2{(rect.*x).x, (rect.*y).y}), FromTop({(part.*x).x, (part.*y).y}), rgba});
+  };
+  corner(&Rect::min, &Rect::min);
+  corner(&Rect::max, &Rect::min);
+  corner(&Rect::max, &Rect::max);
+  corner(&Rect::min, &Rect::max);
+  list_.indices.insert(list_.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void Painter::Commit(const DrawList::Material& material, float density) {
+  if (list_.batches.empty() || list_.batches.back().material != material) list_.batches.push_back({material});
+  DrawList::Batch& batch = list_.batches.back();
+  batch.density = std::max(batch.density, density);
+  batch.end = static_cast<int>(list_.indices.size());
+}
+
+}  // namespace tavrin

@@ -1,0 +1,68 @@
+#include "engine/ui/line_breaks.h"
+
+#include <numeric>
+
+namespace tavrin {
+namespace {
+
+constexpr std::u32string_view kNeverFirst = U"!%),.:;?]}’”…·、。〉》」』】〕！％），．：；？］｝～";
+constexpr std::u32string_view kNeverLast = U"([{‘“〈《「『【〔（［｛";
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r' || c == U'\u3000'; }
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsAmong(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
+
+// Ideographs, kana and the full-width forms, which are written without spaces.
+bool IsWide(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+         (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+bool MayBreakBefore(std::u32string_view text, std::size_t index) {
+  const char32_t before = text[index - 1];
+  const char32_t after = text[index];
+  if (IsSpace(after)) return false;
+  if (IsSpace(before)) return true;
+  // A minus stays with its number.
+  const bool dash = (before == U'-' && !IsDigit(after)) || (before == U'—' && after != U'—');
+  return (dash || IsWide(before) || IsWide(after)) && !IsAmong(kNeverFirst, after) &&
+         !IsAmong(kNeverLast, before);
+}
+
+// Where the line that starts at `begin` stops: at a line feed, the text's end or the next line's start.
+std::size_t LineStop(std::u32string_view text, std::span<const float> advances, std::size_t begin,
+                     float maxWidth) {
+  float width = 0;
+  std::size_t stop = begin;
+  for (; stop < text.size() && text[stop] != U'\n'; ++stop) {
+    width += advances[stop];
+    if (width <= maxWidth || stop == begin || IsSpace(text[stop])) continue;
+    for (std::size_t index = stop; index > begin; --index) {
+      if (MayBreakBefore(text, index)) return index;
+    }
+    break;
+  }
+  return stop;
+}
+
+}  // namespace
+
+std::vector<TextLine> BreakLines(std::u32string_view text, std::span<const float> advances, float maxWidth) {
+  std::vector<TextLine> lines;
+  for (std::size_t begin = 0; begin < text.size();) {
+    const std::size_t stop = LineStop(text, advances, begin, maxWidth);
+    const bool wrapped = stop < text.size() && text[stop] != U'\n';
+    std::size_t end = stop;
+    float width = std::accumulate(advances.begin() + begin, advances.begin() + end, 0.f);
+    while (end > begin && IsSpace(text[end - 1]) && (wrapped || width > maxWidth)) width -= advances[--end];
+    lines.push_back({begin, end, width});
+    begin = wrapped ? stop : stop + 1;
+  }
+  return lines;
+}
+
+bool CutsWord(std::u32string_view text, std::size_t index) {
+  return index > 0 && text[index - 1] != U'\n' && !MayBreakBefore(text, index);
+}
+
+}  // namespace tavrin
