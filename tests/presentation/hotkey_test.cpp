@@ -3,6 +3,7 @@
 #include "core/events/event_manager.h"
 #include "core/settings/save_manager.h"
 #include "engine/driver.h"
+#include "engine/ui/input_field.h"
 #include "presentation/hotkeys/input_manager.h"
 #include "presentation/presentation.h"
 #include "support/inline_content.h"
@@ -28,7 +29,9 @@ class HotkeyTest : public testing::Test {
     Reload();
   }
 
-  void Note(std::string_view event, KeyCode key) { heard += fmt::format("{}{} ", event, static_cast<int>(key)); }
+  void Note(std::string_view event, KeyCode key) {
+    heard += fmt::format("{}{} ", event, static_cast<int>(key));
+  }
   void Reload() { engine.LoadSceneNow("Main"); }
 
   static void Rebind(int shownIndex, KeyCode key) {
@@ -74,6 +77,14 @@ TEST_F(HotkeyTest, ShownHotkeysSwapAndAHiddenOneLendsItsKey) {
   EXPECT_EQ(Tap(KeyCode::Escape), "down119 any27 up119 ");
   Rebind(0, KeyCode::Q);
   EXPECT_EQ(Stored(), (std::vector{113, 119, 27}));
+}
+
+TEST_F(HotkeyTest, TypingIntoAFieldGivesNoCommands) {
+  auto& field = engine.GetStage().Canvas().AddChild("Name").Add<InputField>();
+  field.SetFocused(true);
+  EXPECT_EQ(Tap(KeyCode::W), "");
+  field.SetFocused(false);
+  EXPECT_EQ(Tap(KeyCode::W), "down119 any119 up119 ");
 }
 
 TEST_F(HotkeyTest, AStoredCodeThatNamesNoKeyNeverFires) {

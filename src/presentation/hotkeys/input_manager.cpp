@@ -5,6 +5,7 @@
 #include "core/events/event_manager.h"
 #include "core/settings/save_manager.h"
 #include "engine/input/input.h"
+#include "engine/ui/input_field.h"
 
 namespace tavrin {
 namespace {
@@ -32,7 +33,7 @@ void InputManager::Awake() {
 }
 
 void InputManager::Update() {
-  if (!enable_ || Input::Events().empty()) return;
+  if (!enable_ || Input::Events().empty() || InputField::IsTyping()) return;
   for (const Hotkey& hotkey : hotkeys_) {
     if (hotkey.customKeyCode == KeyCode::None) continue;
     if (Input::GetKeyDown(hotkey.customKeyCode)) EventManager::KeyDown(hotkey.defaultKeyCode);

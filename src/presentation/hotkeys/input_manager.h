@@ -9,6 +9,7 @@ namespace tavrin {
 
 // The game's one reader of the keyboard. It raises KeyDown and KeyUp with a hotkey's default code, so that
 // listeners never learn of a rebinding, and AnyKeyDown with the very key that was pressed.
+// It keeps still while a text field has the keyboard.
 class InputManager : public Manager<InputManager> {
  public:
   // The hotkeys that the player may rebind. They live as long as the manager.
