@@ -61,6 +61,16 @@ class Item : public std::enable_shared_from_this<Item> {
   CardAbilityType GetCardAbilityType() const { return Shown().cardAbilityType; }
   SelectType GetSelectType() const { return Shown().selectType; }
   const EffectList& GetPlayingEffects() const { return Shown().playingEffects; }
+
+  // The setters write the card's own fields, not those of its replacement.
+  void SetID(int value) { ID = value; }
+  void SetIcon(Sprite value) { icon = std::move(value); }
+  void SetEquipIcon(Sprite value) { equipIcon = std::move(value); }
+  void SetName(TextKey value) { name = std::move(value); }
+  void SetDesc(TextKey value) { desc = std::move(value); }
+  void SetCardRareType(CardRareType value) { cardRareType = value; }
+  void SetCardAbilityType(CardAbilityType value) { cardAbilityType = value; }
+  void SetSelectType(SelectType value) { selectType = value; }
   void SetReplaceItem(ItemPtr item) { replaceItem = std::move(item); }
 
   // The numbers as of the last UpdateStatus.
