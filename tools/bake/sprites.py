@@ -1,8 +1,8 @@
-"""Every SVG under content/art/ that is not a rig or an icon style is a sprite, named by its path."""
+"""Every SVG under content/art/ that is not a rig or a frame is a sprite, named by its path."""
 
 import svg
 
-OTHER_FOLDERS = ("icon_styles", "rigs")
+OTHER_FOLDERS = ("icon_styles", "rig_frames", "rigs")
 
 
 def plan():
