@@ -16,6 +16,8 @@ struct Resolution {
   int width = 0;
   int height = 0;
 
+  Vec2 ToVec2() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+
   friend bool operator==(Resolution, Resolution) = default;
 };
 

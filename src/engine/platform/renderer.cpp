@@ -1,0 +1,142 @@
+#include "engine/platform/renderer.h"
+
+#include <SDL_image.h>
+
+#include "engine/draw/painter.h"
+#include "engine/engine.h"
+
+namespace tavrin {
+namespace {
+
+SDL_BlendMode PremultipliedBlend(BlendMode blend) {
+  const SDL_BlendFactor kept =
+      blend == BlendMode::Add ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    kept, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, Uint32 flags) {
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // Pictures are read on several threads, which must not race to do this.
+  IMG_Init(IMG_INIT_PNG);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+  return renderer ? renderer
+                  : Require(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "start drawing");
+}
+
+SDL_Rect ToSdl(const Rect& clip, float windowHeight) {
+  const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
+  const int left = pixel(clip.min.x);
+  const int top = pixel(windowHeight - clip.max.y);
+  return {left, top, pixel(clip.max.x) - left, pixel(windowHeight - clip.min.y) - top};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window, Uint32 flags)
+    : renderer_(CreateRenderer(window, flags)),
+      premultiplied_(SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend(BlendMode::Alpha)) == 0),
+      textures_(renderer_.get(), premultiplied_) {}
+
+Resolution Renderer::OutputSize() const {
+  Resolution size;
+  SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+  return size;
+}
+
+void Renderer::Present(const DrawList& list) {
+  Draw(list);
+  SDL_RenderPresent(renderer_.get());
+}
+
+Bitmap Renderer::Capture(const Stage& stage, Resolution size) {
+  // Text turns crisp when it finds itself where it was last painted.
+  DrawList list;
+  PaintStage(stage, size.ToVec2(), list);
+  PaintStage(stage, size.ToVec2(), list);
+
+  SDL_Renderer* renderer = renderer_.get();
+  const SdlTexture target(
+      Require(SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET, size.width, size.height),
+              "take a picture"));
+  if (SDL_SetRenderTarget(renderer, target.get()) != 0) FailInSdl("take a picture");
+  Draw(list);
+  Bitmap picture(size.width, size.height);
+  if (SDL_RenderReadPixels(renderer, nullptr, kPixelFormat, picture.pixels.data(), picture.Pitch()) != 0) {
+    FailInSdl("take a picture");
+  }
+  SDL_SetRenderTarget(renderer, nullptr);
+  return picture;
+}
+
+void Renderer::Preload(const Sprite& sprite) { textures_.Load(std::array{&Service<Assets>().Get(sprite)}); }
+
+void Renderer::Draw(const DrawList& list) {
+  LoadTextures(list);
+  ConvertPoints(list);
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_.get());
+  int begin = 0;
+  for (const DrawList::Batch& batch : list.batches) DrawBatch(list, batch, std::exchange(begin, batch.end));
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
+void Renderer::LoadTextures(const DrawList& list) {
+  sprites_.clear();
+  for (const DrawList::Batch& batch : list.batches) {
+    if (batch.material.sprite) sprites_.push_back(batch.material.sprite);
+  }
+  textures_.Load(sprites_);
+  textures_.KeepTidy();
+  textures_.TakeNewGlyphs(Service<GlyphAtlas>());
+}
+
+void Renderer::ConvertPoints(const DrawList& list) {
+  vertices_.clear();
+  for (const DrawList::Point& point : list.points) {
+    const auto [r, g, b, a] = point.rgba;
+    const int weight = premultiplied_ ? a : 255;
+    const auto weighed = [weight](int channel) { return static_cast<Uint8>((channel * weight + 127) / 255); };
+    vertices_.push_back({{point.position.x, list.size.y - point.position.y},
+                         {weighed(r), weighed(g), weighed(b), a},
+                         {Clamp01(point.uv.x), Clamp01(point.uv.y)}});
+  }
+}
+
+SDL_BlendMode Renderer::SdlBlend(BlendMode blend) const {
+  if (premultiplied_) return PremultipliedBlend(blend);
+  return blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, int begin) {
+  const DrawList::Material& material = batch.material;
+  const SDL_Rect clip = ToSdl(material.clip, list.size.y);
+  if (SDL_RectEmpty(&clip)) return;
+  SDL_RenderSetClipRect(renderer_.get(), material.clip.Size() == list.size ? nullptr : &clip);
+
+  Textures::Choice source{.opaque = true};
+  if (material.sprite) source = textures_.Get(*material.sprite, batch.density);
+  if (material.glyphPage >= 0) source = {textures_.GlyphPage(material.glyphPage)};
+
+  // SDL checks every vertex that it is handed, so it gets those of this batch alone.
+  const auto indices = std::span(list.indices).subspan(begin, batch.end - begin);
+  const auto [first, last] = std::ranges::minmax(indices);
+  const auto vertices = std::span(vertices_).subspan(first, last - first + 1);
+  indices_.clear();
+  for (const int index : indices) indices_.push_back(index - first);
+
+  // Not blending is what makes a sky cheap where there is no graphics card.
+  const bool covers =
+      source.opaque && material.blend == BlendMode::Alpha &&
+      std::ranges::all_of(vertices, [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
+  const SDL_BlendMode blend = covers ? SDL_BLENDMODE_NONE : SdlBlend(material.blend);
+  if (source.texture) {
+    SDL_SetTextureBlendMode(source.texture, blend);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
+  }
+  SDL_RenderGeometry(renderer_.get(), source.texture, vertices.data(), static_cast<int>(vertices.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
+}
+
+}  // namespace tavrin

@@ -1,0 +1,95 @@
+#include "engine/platform/textures.h"
+
+#include <future>
+
+namespace tavrin {
+namespace {
+
+constexpr std::size_t kMostLevels = 4;
+// Bilinear filtering starts to skip texels at two to a pixel.
+constexpr float kMostTexelsPerPixel = 1.7f;
+constexpr std::size_t kReaders = 4;
+constexpr std::size_t kBytesBetweenReleases = 48 << 20;
+
+std::vector<Bitmap> ReadLevels(const SpriteInfo* sprite, bool premultiplied) {
+  std::vector<Bitmap> levels;
+  levels.push_back(Bitmap::Load(sprite->file));
+  if (premultiplied) levels.front().Premultiply();
+  while (levels.size() < kMostLevels) levels.push_back(levels.back().Halved());
+  return levels;
+}
+
+}  // namespace
+
+void Textures::Load(std::span<const SpriteInfo* const> sprites) {
+  std::vector<const SpriteInfo*> missing;
+  for (const SpriteInfo* sprite : sprites) {
+    if (const auto known = sprites_.find(sprite); known != sprites_.end()) {
+      known->second.used = true;
+    } else if (std::ranges::find(missing, sprite) == missing.end()) {
+      missing.push_back(sprite);
+    }
+  }
+
+  std::vector<std::future<std::vector<Bitmap>>> reads;
+  for (std::size_t next = 0; next < missing.size(); ++next) {
+    while (reads.size() < std::min(next + kReaders, missing.size())) {
+      reads.push_back(std::async(std::launch::async, ReadLevels, missing[reads.size()], premultiplied_));
+    }
+    Store(*missing[next], reads[next].get());
+  }
+}
+
+void Textures::Store(const SpriteInfo& sprite, const std::vector<Bitmap>& levels) {
+  Entry entry{.texelsPerUnit = levels.front().width / sprite.size.x, .opaque = levels.front().IsOpaque()};
+  for (const Bitmap& level : levels) {
+    entry.levels.push_back(Create(level.width, level.height));
+    SDL_UpdateTexture(entry.levels.back().get(), nullptr, level.pixels.data(), level.Pitch());
+    bytesSinceRelease_ += std::span(level.pixels).size_bytes();
+  }
+  sprites_.emplace(&sprite, std::move(entry));
+}
+
+SdlTexture Textures::Create(int width, int height) const {
+  SdlTexture texture(Require(
+      SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height), "make a texture"));
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+Textures::Choice Textures::Get(const SpriteInfo& sprite, float density) const {
+  const Entry& entry = sprites_.at(&sprite);
+  std::size_t level = 0;
+  for (float texels = entry.texelsPerUnit; texels > density * kMostTexelsPerPixel && level + 1 < kMostLevels;
+       texels /= 2) {
+    ++level;
+  }
+  return {entry.levels[level].get(), entry.opaque};
+}
+
+void Textures::ReleaseUnused() {
+  std::erase_if(sprites_, [](const auto& sprite) { return !sprite.second.used; });
+  for (auto& [sprite, entry] : sprites_) entry.used = false;
+  bytesSinceRelease_ = 0;
+}
+
+void Textures::KeepTidy() {
+  if (bytesSinceRelease_ > kBytesBetweenReleases) ReleaseUnused();
+}
+
+void Textures::TakeNewGlyphs(GlyphAtlas& atlas) {
+  for (const auto& [page, x, y, glyph] : atlas.TakeUploads()) {
+    while (std::ssize(glyphPages_) <= page) {
+      glyphPages_.push_back(Create(GlyphAtlas::kPageSize, GlyphAtlas::kPageSize));
+    }
+    Bitmap white(glyph.width, glyph.height);
+    std::ranges::transform(glyph.coverage, white.pixels.begin(), [this](std::uint8_t alpha) {
+      const std::uint8_t light = premultiplied_ ? alpha : 255;
+      return Bitmap::Pixel{light, light, light, alpha};
+    });
+    const SDL_Rect place{x, y, glyph.width, glyph.height};
+    SDL_UpdateTexture(glyphPages_[page].get(), &place, white.pixels.data(), white.Pitch());
+  }
+}
+
+}  // namespace tavrin
