@@ -9,7 +9,7 @@
 #include "battle/skills/skill_info.h"
 #include "battle/units/unit.h"
 #include "core/model/queries.h"
-#include "engine/manager.h"
+#include "engine/engine.h"
 #include "engine/routine.h"
 
 namespace tavrin {
@@ -116,7 +116,6 @@ class GameManager : public Manager<GameManager>, public BattleQuery {
   // A hero without cards has no health. His Dying moment may still save him.
   void RunOutOfCards();
 
- protected:
   void Awake() override;
   void OnEnable() override;
 

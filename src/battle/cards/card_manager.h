@@ -4,7 +4,7 @@
 
 #include "core/model/item.h"
 #include "core/model/queries.h"
-#include "engine/manager.h"
+#include "engine/engine.h"
 
 namespace tavrin {
 
@@ -80,7 +80,6 @@ class CardManager : public Manager<CardManager>, public PileQuery {
   // By category, then rarity, then ID, highest first.
   static ItemList SortCardsForUI(ItemList cards);
 
- protected:
   void Start() override;
 
  private:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/units/unit.h"
-#include "engine/manager.h"
+#include "engine/engine.h"
 #include "engine/routine.h"
 
 namespace tavrin {

@@ -5,7 +5,7 @@
 #include "battle/units/camp.h"
 #include "battle/units/unit_data.h"
 #include "core/model/queries.h"
-#include "engine/manager.h"
+#include "engine/engine.h"
 #include "engine/routine.h"
 
 namespace tavrin {
@@ -73,7 +73,6 @@ class CampManager : public Manager<CampManager>, public UnitQuery {
   // Colours that tell sides apart.
   static std::vector<Color> ColorEnum();
 
- protected:
   void OnEnable() override;
 
  private:

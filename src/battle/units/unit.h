@@ -25,6 +25,10 @@ TAVRIN_ENUM(UnitState, None, Stand, Walk, Run, Attack, UnderAttack, Dead, Disapp
 TAVRIN_ENUM(AnimationType, skill_1 = 100, skill_2 = 200, skill_3 = 300, skill_4 = 400, skill_5 = 500,
             skill_6 = 600, skill_7 = 700, death = 800, idle_1 = 900)
 
+// The clip events that the battle waits for.
+inline constexpr std::string_view kHitFrameEvent = "AttackStart";
+inline constexpr std::string_view kDeathEndEvent = "Dead";
+
 // A moment of the owner's own.
 constexpr TriggerTime OnSelf(TriggerState state) { return TriggerTime::When(UnitType::Self, state); }
 
@@ -129,12 +133,10 @@ class Unit : public Combatant, public UnitTemplate {
   UnitState GetUnitState() const { return unitState_; }
   // Plays the state's clip. Dead takes the unit off the board and announces it; nothing follows Dead.
   void SetUnitState(UnitState state);
-  // Plays a clip for show. A swing that is under way goes first.
-  void PlayAnimationAttack(AnimationType animation);
-  // Starts a clip whose hit frame the skill pool waits for, and which only death interrupts.
-  // False, with nothing started, if the figure has no such clip.
-  bool StartSwing(AnimationType animation);
-  void CancelSwing() { isSwinging_ = false; }
+  // True if the clip has a hit frame. Such a clip waits its turn, and only leaving the board cuts it short.
+  bool PlayAnimationAttack(AnimationType animation);
+  // Turns the figure round. Rigs are drawn facing the side that they usually fight.
+  void Mirror();
 
   // What the clips' events call.
   void AttackStart();
@@ -155,7 +157,6 @@ class Unit : public Combatant, public UnitTemplate {
   void HideIntent();
   void SetIntentInfo(Sprite icon, std::string name, std::string description);
 
- protected:
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
@@ -178,7 +179,6 @@ class Unit : public Combatant, public UnitTemplate {
   Status curStatus_;
   UnitState unitState_ = UnitState::None;
   bool hasDisappeared_ = false;
-  bool isSwinging_ = false;
   SkillPtr currentSkill_;
   Ref<Animator> animator_;
 };
