@@ -1,1 +1,21 @@
-int main() {}
+#include <cstdlib>
+#include <exception>
+
+#include "app/application.h"
+#include "engine/audio/sdl_audio_device.h"
+#include "engine/log.h"
+#include "engine/platform/platform.h"
+
+int main() try {
+  using namespace tavrin;
+  const GameData data = GameData::Load();
+  Application application(data, {.window = OpenDesktopWindow({.title = "Tavrin", .icon = {"app/icon"}}),
+                                 .audio = OpenAudioDevice(),
+                                 .saves = std::make_shared<DiskFolder>(PreferenceFolder("Tavrin"))});
+  application.Launch();
+  RunMainLoop(application.GetEngine());
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  tavrin::LogError("{}", error.what());
+  return EXIT_FAILURE;
+}

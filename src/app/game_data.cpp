@@ -1,0 +1,19 @@
+#include "app/game_data.h"
+
+#include "core/core.h"
+#include "presentation/presentation.h"
+
+namespace tavrin {
+
+ContentLoader MakeContentLoader() {
+  ContentLoader loader;
+  AddCoreContent(loader);
+  AddPresentationContent(loader);
+  return loader;
+}
+
+GameData GameData::Load(const std::filesystem::path& folder) {
+  return {std::make_shared<Assets>(folder), MakeContentLoader().Load(ReadContentFiles(folder))};
+}
+
+}  // namespace tavrin

@@ -1,0 +1,10 @@
+#include "dev/gallery/gallery.h"
+
+namespace tavrin {
+
+void ShootMenus(Gallery& gallery) {
+  gallery.NewGame().Run(1);
+  gallery.Shoot("main_menu");
+}
+
+}  // namespace tavrin
