@@ -1,5 +1,6 @@
 #include "app/game_data.h"
 
+#include "battle/battle.h"
 #include "core/core.h"
 #include "presentation/presentation.h"
 
@@ -9,6 +10,7 @@ ContentLoader MakeContentLoader() {
   ContentLoader loader;
   AddCoreContent(loader);
   AddPresentationContent(loader);
+  AddBattleContent(loader);
   return loader;
 }
 

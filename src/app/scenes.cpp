@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "battle/battle.h"
 #include "engine/engine.h"
 #include "presentation/presentation.h"
 
@@ -9,6 +10,7 @@ namespace {
 // The managers that the menu and every chapter share. They wake, subscribe and start in this order.
 void AddManagers(Stage& stage) {
   AddPresentationManagers(stage.Managers());
+  AddBattleManagers(stage.Managers());
   AddMainCamera(stage.World().AddChild("Camera"));
 }
 

@@ -11,6 +11,7 @@
 #include "core/model/queries.h"
 #include "engine/engine.h"
 #include "engine/routine.h"
+#include "presentation/audio/sound_query.h"
 
 namespace tavrin {
 
@@ -31,11 +32,11 @@ TAVRIN_ENUM(GameState, BattleStart, TurnStart, UnitTurn, TurnEnd, BattleEnd, Gam
 //   CardPlay         a card, from the hand to the order to move it            play/
 //   PileArrivals     what happens when cards reach a pile
 //   SkillPool        the queue that every skill and option passes through     skills/
-//   FireSkill        one firing, on units (hits.h) or on cards (cards/card_skills.h)
+//   FireOnce         one firing, on units (hits.h) or on cards (cards/card_skills.h)
 //   CheckDead        results written back, deaths and follow-ups
 //
 // A battle has no loop. It advances by events, and by routines that wait for the board to be idle.
-class GameManager : public Manager<GameManager>, public BattleQuery {
+class GameManager : public Manager<GameManager>, public BattleQuery, public SoundQuery {
  public:
   GameState gameState = GameState::BattleEnd;
   LevelType levelType = LevelType::Unknow;
@@ -68,6 +69,9 @@ class GameManager : public Manager<GameManager>, public BattleQuery {
   bool saveLastAutoTargets = false;  // The play is automatic, so its skills share the first target picked.
   Ref<Unit> lastAutoTargets;
 
+  // Adds the manager and its collaborators, so that they hear events in its place among the managers.
+  static void AddTo(Node& node);
+
   void SetState(GameState state) { gameState = state; }
   // Also makes the camera follow him.
   void SetPlayer(Unit& hero);
@@ -78,6 +82,9 @@ class GameManager : public Manager<GameManager>, public BattleQuery {
   bool IsBoardIdle() const;
   // Idle, and every played card has been sent to its pile.
   bool IsBoardSettled() const { return IsBoardIdle() && isWaitToPlayCardCount <= 0; }
+  // These look at the end of each frame, beginning with this one.
+  Routine UntilIdle() const;
+  Routine UntilSettled() const;
 
   // Ends the current turn as soon as the board has settled.
   void TurnPass();
@@ -104,6 +111,9 @@ class GameManager : public Manager<GameManager>, public BattleQuery {
   Combatant* GetHero() const override { return player; }
   int GetTurn() const override { return curTurn; }
   ItemList GetQueuedCards() const override;
+  bool IsBattleStarting() const override { return gameState == GameState::BattleStart; }
+  Sound GetHeroMoveSound() const override { return player ? player->moveSound : Sound(); }
+  bool IsHeroRunning() const override { return player && player->GetUnitState() == UnitState::Run; }
 
   // For the battle's own parts.
   TurnFlow& Flow() const { return *flow_; }
@@ -116,12 +126,9 @@ class GameManager : public Manager<GameManager>, public BattleQuery {
   // A hero without cards has no health. His Dying moment may still save him.
   void RunOutOfCards();
 
-  void Awake() override;
   void OnEnable() override;
 
  private:
-  void ResetHero(Unit& hero);
-
   Ref<TurnFlow> flow_;
   Ref<CardPlay> plays_;
   Ref<SkillPool> pool_;

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "battle/battle_rules.h"
 #include "core/text/language_db.h"
 #include "core/text/text_db.h"
 #include "engine/assets.h"
@@ -107,6 +108,7 @@ int CheckContent(ContentLoader loader, const fs::path& contentFolder, const Asse
   AddAssetRule<Sound>(loader, assets, "sound");
   AddAssetRule<RigName>(loader, assets, "rig");
   AddAssetRule<Font>(loader, assets, "font");
+  AddFigureRules(loader, assets);
 
   const ContentLoader::Result result = FindFaults(loader, contentFolder, assets);
   for (const std::string& fault : result.faults) out << fault << '\n';

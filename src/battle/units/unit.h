@@ -35,6 +35,9 @@ constexpr TriggerTime OnSelf(TriggerState state) { return TriggerTime::When(Unit
 // A bag's health before rounding. Percentages on HealthPoint count against the maximum.
 float EffectiveHealth(const Status& status);
 
+// The Death's health falls in bands, counted from 0, and his skills change with the band.
+float DeathHealthBand(float health);
+
 // A combatant: the hero, an enemy, a summoned minion or the Death.
 //
 // Its numbers live in two bags. The basic one holds its own entries and is written through
@@ -165,7 +168,6 @@ class Unit : public Combatant, public UnitTemplate {
   void TakePassiveSkills(Status& from);
   void BuildFigure();
   void OnClipEvent(const std::string& name);
-  void PlayClip(std::string_view trigger);
   void PlayAnimationHit();
   void PlayAnimationDeath();
   void PlayAnimationDisappear();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+// Small things that the battle does to its many short lists.
+namespace tavrin {
+
+template <class T, class More>
+void Append(std::vector<T>& list, const More& more) {
+  list.insert(list.end(), std::begin(more), std::end(more));
+}
+
+template <class T, class Value>
+bool Contains(const std::vector<T>& list, const Value& value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+template <class T, class Predicate>
+std::vector<T> Filtered(std::vector<T> list, Predicate keep) {
+  std::erase_if(list, [&](const T& element) { return !keep(element); });
+  return list;
+}
+
+// A copy, so the list itself may change while it is walked.
+template <class T>
+std::vector<T> LastToFirst(const std::vector<T>& list) {
+  return {list.rbegin(), list.rend()};
+}
+
+}  // namespace tavrin
