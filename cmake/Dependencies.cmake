@@ -1,8 +1,8 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
-pkg_check_modules(FONTS REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+pkg_check_modules(IMAGING REQUIRED IMPORTED_TARGET freetype2 harfbuzz libpng)
 # Their feature-test macros would clash with the precompiled header, and nothing here needs them.
-set_target_properties(PkgConfig::SDL PkgConfig::FONTS PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+set_target_properties(PkgConfig::SDL PkgConfig::IMAGING PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(XXHASH REQUIRED IMPORTED_TARGET libxxhash)
 find_package(Boost 1.81 REQUIRED)
 find_package(CLI11 REQUIRED)

@@ -3,7 +3,7 @@
 # What it takes to build and play.
 game_packages=(
   clang-19 cmake ninja-build ccache mold pkg-config python3
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgl1-mesa-dri libegl1 libfreetype-dev libharfbuzz-dev
+  libsdl2-dev libsdl2-mixer-dev libgl1-mesa-dri libegl1 libfreetype-dev libharfbuzz-dev libpng-dev
   nlohmann-json3-dev libboost1.81-dev libpugixml-dev libxxhash-dev libsqlite3-dev
   libcli11-dev libfmt-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin fonts-wqy-microhei abcmidi fluidsynth musescore-general-soundfont-small sox

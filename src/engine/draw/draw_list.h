@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/math.h"
@@ -40,9 +41,16 @@ struct DrawList {
     float density = 0;
     // Its triangles end here in `indices`, and begin where the last batch ended.
     int end = 0;
+    // It hides all that came before, unless its sprite has clear parts.
+    bool fillsWindow = false;
 
     friend bool operator==(const Batch&, const Batch&) = default;
   };
+
+  std::span<const int> IndicesOf(std::size_t batch) const {
+    const int begin = batch > 0 ? batches[batch - 1].end : 0;
+    return std::span(indices).subspan(begin, batches[batch].end - begin);
+  }
 
   friend bool operator==(const DrawList&, const DrawList&) = default;
 

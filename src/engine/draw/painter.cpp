@@ -26,6 +26,12 @@ float Density(const SpriteInfo* sprite, Vec2 part, Vec2 drawn, const Transform& 
                   along(toPixels.yAxis, drawn.y, part.y * sprite->size.y));
 }
 
+// Whether the rectangle takes in the centre of every pixel.
+bool Fills(const Rect& rect, Vec2 window) {
+  constexpr Vec2 kHalfPixel{0.5f, 0.5f};
+  return rect.Contains(kHalfPixel) && rect.Contains(window - kHalfPixel);
+}
+
 Rect BoundsOf(const Mesh& mesh, Vec2 Vertex::* field) {
   Rect bounds{mesh.vertices.front().*field, mesh.vertices.front().*field};
   for (const Vertex& vertex : mesh.vertices) bounds = bounds.Including(vertex.*field);
@@ -52,6 +58,12 @@ void Painter::DrawPart(const SpriteInfo* sprite, const Rect& part, const Rect& r
   AddQuad(part, rect, toPixels, tint);
   Commit({.sprite = sprite, .blend = blend, .clip = place.clip},
          Density(sprite, part.Size(), rect.Size(), toPixels));
+
+  const bool solid = blend == BlendMode::Alpha && tint.a * place.alpha >= 1;
+  const bool upright = toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0;
+  if (solid && upright && Fills(toPixels(rect).Intersection(place.clip), list_.size)) {
+    list_.batches.back().fillsWindow = true;
+  }
 }
 
 void Painter::DrawGlyph(int page, const Rect& part, const Rect& rect, const Transform& toPixels,

@@ -2,38 +2,31 @@
 
 #include <algorithm>
 
-#include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include "engine/assets.h"
-#include "engine/platform/sdl.h"
 
 namespace tavrin {
 
-SdlSurface SurfaceOver(const Bitmap& bitmap) {
-  // SDL has no surface that is only for reading.
-  auto* pixels = const_cast<Bitmap::Pixel*>(bitmap.pixels.data());
-  return SdlSurface(Require(SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 32,
-                                                               bitmap.Pitch(), kPixelFormat),
-                            "make a picture"));
-}
-
 Bitmap Bitmap::Load(const std::filesystem::path& file) {
-  const SdlSurface read(IMG_Load(file.c_str()));
-  if (!read)
-    throw AssetError(fmt::format("the picture {} is missing or broken: {}", file.string(), SDL_GetError()));
-  Bitmap bitmap(read->w, read->h);
-  SDL_SetSurfaceBlendMode(read.get(), SDL_BLENDMODE_NONE);
-  if (SDL_BlitSurface(read.get(), nullptr, SurfaceOver(bitmap).get(), nullptr) != 0) {
-    FailInSdl("convert " + file.string());
+  png_image png{.version = PNG_IMAGE_VERSION};
+  if (png_image_begin_read_from_file(&png, file.c_str()) != 0) {
+    png.format = PNG_FORMAT_BGRA;
+    Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr) != 0) return bitmap;
   }
-  return bitmap;
+  throw AssetError(fmt::format("the picture {} is missing or broken: {}", file.string(), png.message));
 }
 
 void Bitmap::Save(const std::filesystem::path& file) const {
-  const SdlSurface rgb(SDL_ConvertSurfaceFormat(
-      SurfaceOver(*this).get(), IsOpaque() ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgb || IMG_SavePNG(rgb.get(), file.c_str()) != 0) FailInSdl("save " + file.string());
+  png_image png{.version = PNG_IMAGE_VERSION,
+                .width = static_cast<png_uint_32>(width),
+                .height = static_cast<png_uint_32>(height),
+                .format = PNG_FORMAT_BGRA};
+  if (png_image_write_to_file(&png, file.c_str(), 0, pixels.data(), 0, nullptr) == 0) {
+    throw std::runtime_error(fmt::format("cannot save {}: {}", file.string(), png.message));
+  }
 }
 
 bool Bitmap::IsOpaque() const {

@@ -11,6 +11,9 @@ namespace {
 
 constexpr Resolution kSmallest{640, 360};
 
+// Without its folder Wayland cannot work, and complains on standard error when it is tried.
+const char* DriversToTry() { return SDL_getenv("XDG_RUNTIME_DIR") ? nullptr : "x11,offscreen"; }
+
 // Left to itself, SDL falls back on a driver that shows nothing.
 void RequireDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -89,7 +92,7 @@ class DesktopWindow : public Window {
   void OnWindowEvent(const SDL_WindowEvent& event, Input& input);
   void SetPaused(bool paused, Input& input);
 
-  SdlVideo video_;
+  SdlVideo video_{DriversToTry()};
   SdlWindow window_;
   Renderer renderer_;
   std::map<Sprite, Owned<SDL_Cursor, SDL_FreeCursor>> cursors_;

@@ -1,7 +1,5 @@
 #include "engine/platform/renderer.h"
 
-#include <SDL_image.h>
-
 #include "engine/draw/painter.h"
 #include "engine/engine.h"
 
@@ -17,8 +15,6 @@ SDL_BlendMode PremultipliedBlend(BlendMode blend) {
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, Uint32 flags) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  // Pictures are read on several threads, which must not race to do this.
-  IMG_Init(IMG_INIT_PNG);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
   return renderer ? renderer
                   : Require(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "start drawing");
@@ -76,9 +72,25 @@ void Renderer::Draw(const DrawList& list) {
   ConvertPoints(list);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
-  int begin = 0;
-  for (const DrawList::Batch& batch : list.batches) DrawBatch(list, batch, std::exchange(begin, batch.end));
+  for (std::size_t i = FirstVisibleBatch(list); i < list.batches.size(); ++i) {
+    DrawBatch(list, list.batches[i], list.IndicesOf(i));
+  }
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
+// Whatever lies behind a solid backdrop is not drawn.
+std::size_t Renderer::FirstVisibleBatch(const DrawList& list) const {
+  for (std::size_t i = list.batches.size(); i-- > 0;) {
+    const DrawList::Batch& batch = list.batches[i];
+    if (batch.fillsWindow && SourceOf(batch).opaque) return i;
+  }
+  return 0;
+}
+
+Textures::Choice Renderer::SourceOf(const DrawList::Batch& batch) const {
+  if (batch.material.sprite) return textures_.Get(*batch.material.sprite, batch.density);
+  if (batch.material.glyphPage >= 0) return {textures_.GlyphPage(batch.material.glyphPage)};
+  return {.opaque = true};
 }
 
 void Renderer::LoadTextures(const DrawList& list) {
@@ -108,23 +120,19 @@ SDL_BlendMode Renderer::SdlBlend(BlendMode blend) const {
   return blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, int begin) {
+void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices) {
   const DrawList::Material& material = batch.material;
   const SDL_Rect clip = ToSdl(material.clip, list.size.y);
   if (SDL_RectEmpty(&clip)) return;
   SDL_RenderSetClipRect(renderer_.get(), material.clip.Size() == list.size ? nullptr : &clip);
 
-  Textures::Choice source{.opaque = true};
-  if (material.sprite) source = textures_.Get(*material.sprite, batch.density);
-  if (material.glyphPage >= 0) source = {textures_.GlyphPage(material.glyphPage)};
-
   // SDL checks every vertex that it is handed, so it gets those of this batch alone.
-  const auto indices = std::span(list.indices).subspan(begin, batch.end - begin);
   const auto [first, last] = std::ranges::minmax(indices);
   const auto vertices = std::span(vertices_).subspan(first, last - first + 1);
   indices_.clear();
   for (const int index : indices) indices_.push_back(index - first);
 
+  const Textures::Choice source = SourceOf(batch);
   // Not blending is what makes a sky cheap where there is no graphics card.
   const bool covers =
       source.opaque && material.blend == BlendMode::Alpha &&

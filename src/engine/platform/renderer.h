@@ -28,7 +28,9 @@ class Renderer {
   void Draw(const DrawList& list);
   void LoadTextures(const DrawList& list);
   void ConvertPoints(const DrawList& list);
-  void DrawBatch(const DrawList& list, const DrawList::Batch& batch, int begin);
+  void DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices);
+  std::size_t FirstVisibleBatch(const DrawList& list) const;
+  Textures::Choice SourceOf(const DrawList::Batch& batch) const;
   SDL_BlendMode SdlBlend(BlendMode blend) const;
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;

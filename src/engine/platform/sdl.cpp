@@ -12,6 +12,14 @@ void FailInSdl(std::string_view deed) {
   throw std::runtime_error(fmt::format("cannot {}: {}", deed, SDL_GetError()));
 }
 
+SdlSurface SurfaceOver(const Bitmap& bitmap) {
+  // SDL has no surface that is only for reading.
+  auto* pixels = const_cast<Bitmap::Pixel*>(bitmap.pixels.data());
+  return SdlSurface(Require(SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 32,
+                                                               bitmap.Pitch(), kPixelFormat),
+                            "make a picture"));
+}
+
 SdlVideo::SdlVideo(const char* drivers) {
   if (drivers) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
   const int status = SDL_InitSubSystem(SDL_INIT_VIDEO);

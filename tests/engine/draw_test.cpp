@@ -1,0 +1,215 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "engine/assets.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/image.h"
+#include "engine/draw/particles.h"
+#include "engine/driver.h"
+#include "engine/platform/bitmap.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/text.h"
+
+namespace tavrin {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kBlack{0, 0, 0};
+
+class DrawListTest : public testing::Test {
+ protected:
+  DrawList Paint() {
+    DrawList list;
+    PaintStage(engine.GetStage(), kLayoutSize, list);
+    return list;
+  }
+
+  Engine engine;
+  Driver driver{engine};
+  Node& canvas = engine.GetStage().Canvas();
+};
+
+TEST_F(DrawListTest, RowsOutOfViewCostNothingAndTheRestAreOneBatch) {
+  Node& view = canvas.AddChild("view").Sized({400, 250});
+  view.clipsChildren = true;
+  for (float row = 0; row < 1000; ++row)
+    view.AddChild("row").Pin(kTop, {0, -100 * row}).Sized({400, 90}).Add<Image>();
+  const DrawList list = Paint();
+  EXPECT_EQ(list.batches.size(), 1);
+  EXPECT_EQ(list.points.size(), 3 * 4);
+}
+
+TEST_F(DrawListTest, TextIsRedrawnAtItsNewSizeAndThenComesToRest) {
+  Node& label = canvas.AddChild("label").At({0.3f, 0.3f});
+  label.Add<Text>("H");
+  const DrawList small = Paint();
+  EXPECT_EQ(Paint(), small);
+
+  label.scale = {2, 2};
+  Paint();
+  const DrawList large = Paint();
+  EXPECT_EQ(Paint(), large);
+  const DrawList::Point& low = large.points.at(0);
+  const DrawList::Point& high = large.points.at(2);
+  EXPECT_GT(high.position.y - low.position.y, 34);
+  EXPECT_FLOAT_EQ(high.position.y - low.position.y, (low.uv.y - high.uv.y) * 1024) << "a texel to a pixel";
+  EXPECT_EQ(low.position.y, std::round(low.position.y));
+}
+
+TEST_F(DrawListTest, ParticlesComeAtTheirRateAndDieOut) {
+  auto& sparks = canvas.AddChild("sparks").Add<Particles>(ParticleStyle{.burst = 50, .rate = 20});
+  driver.Run(0.5f);
+  EXPECT_NEAR(sparks.Count(), 60, 1);
+  driver.Run(1);
+  EXPECT_NEAR(sparks.Count(), 20, 1);
+  EXPECT_EQ(Paint().points.size(), 4 * sparks.Count());
+  sparks.emitting = false;
+  driver.Run(1.1f);
+  EXPECT_EQ(sparks.Count(), 0);
+}
+
+TEST_F(DrawListTest, AShakeWaitsForGameTimeShowsNoEdgeAndLeavesNoTrace) {
+  auto& camera = engine.GetStage().World().AddChild("camera").Add<Camera>();
+  canvas.AddChild("mark").Sized({10, 10}).Add<Image>();
+  const DrawList still = Paint();
+  camera.Shake(
+      {.shakes = 6, .amount = {5, 5}, .rotation = 0.5f, .distance = 0.06f, .speed = 60, .uiModifier = 1});
+  Time::SetScale(0);
+  driver.Run(1);
+  Time::SetScale(1);
+  driver.Step();
+  EXPECT_NE(Paint(), still);
+
+  const Rect window{{}, kLayoutSize};
+  driver.afterFrame = [&] {
+    const Rect seen = camera.WorldJolt().Inverse()(window);
+    EXPECT_EQ(seen.Intersection(window), seen);
+  };
+  EXPECT_TRUE(driver.WaitUntil([&] { return !camera.IsShaking(); }, 0.4f));
+  EXPECT_EQ(Paint(), still);
+}
+
+// Draws a few tiny sprites for real, into a window a tenth of the layout's size.
+class PictureTest : public DrawListTest {
+ protected:
+  PictureTest() {
+    fs::create_directories(folder / "art");
+    // Red on the left and green on the right; the upper half is clear.
+    SavePicture("flag", [](int x, int y) {
+      return y < 20   ? Bitmap::Pixel{}
+             : x < 20 ? Bitmap::Pixel{.r = 255, .a = 255}
+                      : Bitmap::Pixel{.g = 255, .a = 255};
+    });
+    SavePicture("stripes",
+                [](int x, int) { return Bitmap::Pixel{.r = std::uint8_t(x % 8 ? 0 : 255), .a = 255}; });
+    std::ofstream(folder / "art/torn.png") << "\x89PNG";
+    std::ofstream(folder / "art/index.json") << R"({
+      "flag": {"file": "flag.png", "size": [400, 400]},
+      "sliced": {"file": "flag.png", "size": [400, 400], "slice": [250, 0, 0, 0]},
+      "stripes": {"file": "stripes.png", "size": [400, 400]},
+      "torn": {"file": "torn.png", "size": [8, 8]}})";
+    engine.Provide(std::make_shared<Assets>(folder));
+    engine.Provide<Window>(OpenOffscreenWindow({192, 108}));
+  }
+  ~PictureTest() override { fs::remove_all(folder); }
+
+  void SavePicture(const std::string& name, const std::function<Bitmap::Pixel(int, int)>& pixelAt) {
+    Bitmap picture(40, 40);
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) picture.At(x, y) = pixelAt(x, y);
+    }
+    picture.Save(folder / "art" / (name + ".png"));
+  }
+
+  static Image& AddImage(Node& parent, Vec2 size, Color color, const std::string& sprite = {}) {
+    return parent.AddChild("image").Sized(size).Add<Image>(Sprite{sprite}, color);
+  }
+
+  // The colour at an offset from the canvas's centre.
+  Color Seen(Vec2 offset) {
+    driver.Screenshot(folder / "shot.png");
+    const Vec2 at = (kLayoutSize / 2 + offset * Vec2{1, -1}) / 10;
+    const auto [b, g, r, a] =
+        Bitmap::Load(folder / "shot.png").At(static_cast<int>(at.x), static_cast<int>(at.y));
+    return Color::Hex(r << 16 | g << 8 | b);
+  }
+
+  const fs::path folder = fs::temp_directory_path() / ("tavrin-picture-test-" + std::to_string(getpid()));
+};
+
+MATCHER_P(Near, color, "") {
+  *result_listener << arg.r << " " << arg.g << " " << arg.b;
+  return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.03f;
+}
+
+TEST_F(PictureTest, TheWorldIsSortedAndTheCanvasFadesClipsAndAddsAboveIt) {
+  Node& world = engine.GetStage().World();
+  world.AddChild("camera").Add<Camera>();
+  AddImage(world, {4, 4}, kRed).GetNode().sortingOrder = 1;
+  AddImage(world, {30, 30}, kBlue);
+  Node& group = canvas.AddChild("group").At({0, 100}).Sized({100, 100});
+  group.clipsChildren = true;
+  group.alpha = 0.5f;
+  Image& veil = AddImage(group, kLayoutSize * 2, kGreen);
+
+  EXPECT_THAT(Seen({300, 0}), Near(kBlue));
+  EXPECT_THAT(Seen({0, -100}), Near(kRed));
+  EXPECT_THAT(Seen({0, 100}), Near(Color{0.5f, 0.5f, 0}));
+  veil.blend = BlendMode::Add;
+  EXPECT_THAT(Seen({0, 100}), Near(Color{1, 0.5f, 0}));
+}
+
+TEST_F(PictureTest, AnImageIsMirroredFilledSlicedAndKeptInShape) {
+  Image& image = AddImage(canvas, {800, 400}, {}, "flag");
+  const auto expectRow = [this](std::array<Color, 4> colors) {
+    for (int i = 0; i < 4; ++i)
+      EXPECT_THAT(Seen({-300.f + 200 * i, -100}), Near(colors[i])) << "quarter " << i;
+  };
+  expectRow({kRed, kRed, kGreen, kGreen});
+  EXPECT_THAT(Seen({100, 100}), Near(kBlack));
+  image.flipX = true;
+  image.fillAmount = 0.75f;
+  expectRow({kGreen, kGreen, kRed, kBlack});
+  image.fill = Image::Fill::Clockwise;
+  image.fillAmount = 0.5f;
+  expectRow({kBlack, kBlack, kRed, kRed});
+  image.fillAmount = 1;
+  image.preserveAspect = true;
+  expectRow({kBlack, kGreen, kRed, kBlack});
+  image.preserveAspect = image.flipX = false;
+  image.sprite = {"sliced"};
+  expectRow({kRed, kGreen, kGreen, kGreen});
+}
+
+TEST_F(PictureTest, EdgesHaveNoDarkFringeAndShrunkPicturesLoseNoDetail) {
+  const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
+  if (videoDriver && videoDriver == std::string_view("dummy"))
+    GTEST_SKIP() << "SDL's software renderer does not filter";
+  AddImage(canvas, kLayoutSize, kRed);
+  AddImage(canvas, {4000, 4000}, {}, "flag");
+  EXPECT_THAT(Seen({-500, 5}), Near(kRed));
+  AddImage(canvas, {50, 50}, {}, "stripes");
+  EXPECT_THAT(Seen({}), Near(Color{1.f / 8, 0, 0}));
+}
+
+TEST_F(PictureTest, ReleasedPicturesComeBackAndABrokenOneIsNamed) {
+  Image& image = AddImage(canvas, {400, 400}, {}, "flag");
+  Seen({});
+  fs::copy_file(folder / "art/stripes.png", folder / "art/flag.png", fs::copy_options::overwrite_existing);
+  engine.ReleaseUnusedAssets();
+  EXPECT_THAT(Seen({105, -100}), Near(kGreen)) << "kept, since it was drawn";
+  engine.ReleaseUnusedAssets();
+  engine.ReleaseUnusedAssets();
+  EXPECT_EQ(Seen({105, -100}).g, 0) << "read again";
+
+  for (const std::string name : {"torn", "unheard_of"}) {
+    image.sprite = {name};
+    EXPECT_THAT([&] { Seen({}); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr(name)));
+  }
+}
+
+}  // namespace
+}  // namespace tavrin
