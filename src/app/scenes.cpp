@@ -3,6 +3,9 @@
 #include "battle/battle.h"
 #include "engine/engine.h"
 #include "presentation/presentation.h"
+#include "run/map/scene_db.h"
+#include "run/menu_screens.h"
+#include "run/run.h"
 
 namespace tavrin {
 namespace {
@@ -10,14 +13,20 @@ namespace {
 // The managers that the menu and every chapter share. They wake, subscribe and start in this order.
 void AddManagers(Stage& stage) {
   AddPresentationManagers(stage.Managers());
+  AddRunManagers(stage.Managers());
   AddBattleManagers(stage.Managers());
   AddMainCamera(stage.World().AddChild("Camera"));
 }
 
 void BuildMenu(Stage& stage) { AddManagers(stage); }
 
+void BuildChapter(Stage& stage) { AddManagers(stage); }
+
 }  // namespace
 
-void DefineScenes(Engine& engine) { engine.DefineScene("Main", {BuildMenu}); }
+void DefineScenes(Engine& engine) {
+  engine.DefineScene(kMainSceneName, {BuildMenu});
+  for (const Scene& chapter : SceneDB::LoadDB().scenes) engine.DefineScene(chapter.sceneName, {BuildChapter});
+}
 
 }  // namespace tavrin

@@ -52,7 +52,8 @@ struct RecordFault {
 // A record can offer tables shorter spellings, through functions declared beside it:
 //   bool ReadShorthand(std::string_view text, T&, RecordReader&)   for a JSON string;
 //   std::vector<E>& ShorthandList(T&)                              for a JSON array.
-// Its method OnRead(), if it has one, is called once its fields are in.
+// Its method OnRead(), if it has one, is called once its fields are in. With Validate(RecordReader&) it
+// can then refuse values that the game could not run with.
 class RecordReader {
  public:
   // A table may hold no unknown field; a save may, as another version could have written it.
@@ -176,6 +177,7 @@ class RecordReader {
   void ReadValue(const Json& json, T& record) {
     if (!ReadShortForm(json, record)) ReadFields(json, record);
     if constexpr (requires { record.OnRead(); }) record.OnRead();
+    if constexpr (requires { record.Validate(*this); }) record.Validate(*this);
   }
 
   // True if the JSON is in one of the record's short forms, faulty or not.

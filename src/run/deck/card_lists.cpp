@@ -1,0 +1,132 @@
+// BackPackManager: filtering, sorting and merging lists of cards.
+
+#include <span>
+
+#include "core/model/item.h"
+#include "run/deck/back_pack_manager.h"
+#include "run/rows.h"
+
+namespace tavrin {
+namespace {
+
+constexpr CardAbilityType kCategoryOrder[] = {CardAbilityType::Attack, CardAbilityType::Defense,
+                                              CardAbilityType::Skill, CardAbilityType::Equip,
+                                              CardAbilityType::Curse};
+constexpr CardRareType kRarityOrder[] = {CardRareType::Normal, CardRareType::Advanced, CardRareType::Rarely,
+                                         CardRareType::Boss};
+
+template <class Test>
+ItemList CardsWhere(const ItemList& items, Test test) {
+  return Filtered(items,
+                  [&](const ItemPtr& item) { return item->itemType == ItemType::Card && test(*item); });
+}
+
+// The groups of the keys, one after the other.
+template <class Key, size_t Count, class GroupOf>
+ItemList Concatenate(const Key (&order)[Count], bool forwards, GroupOf groupOf) {
+  ItemList all;
+  for (size_t i = 0; i < Count; ++i) {
+    std::ranges::copy(groupOf(order[forwards ? i : Count - 1 - i]), std::back_inserter(all));
+  }
+  return all;
+}
+
+// Made inherent by an event, rather than by its own text.
+bool IsGrantedInherent(const Item& card) {
+  return card.inherent && !card.GetBasicStatus().Has(AttributeType::Inherent);
+}
+
+// Counts each item into the first of the last `window` entries that is like it, or opens a new entry.
+std::vector<ItemData> Merge(const ItemList& items, size_t window) {
+  std::vector<ItemData> merged;
+  for (const ItemPtr& item : items) {
+    const bool inherent = IsGrantedInherent(*item);
+    const auto candidates = std::span(merged).last(std::min(window, merged.size()));
+    const auto like = std::ranges::find_if(candidates, [&](const ItemData& entry) {
+      return entry.itemID == item->GetID() && entry.inherent == inherent;
+    });
+    if (like != candidates.end()) {
+      ++like->count;
+    } else {
+      merged.emplace_back(BackPackManager::CreateNewItemData(item)).inherent = inherent;
+    }
+  }
+  return merged;
+}
+
+}  // namespace
+
+ItemList BackPackManager::GetItemsByAbilityType(const ItemList& items, CardAbilityType type) {
+  return CardsWhere(items, [type](const Item& card) { return card.GetCardAbilityType() == type; });
+}
+
+ItemList BackPackManager::GetItemsByRareType(const ItemList& items, CardRareType type, bool cannotRandom) {
+  return CardsWhere(items, [=](const Item& card) {
+    return card.GetCardRareType() == type && !(cannotRandom && card.cannotRandom);
+  });
+}
+
+ItemList BackPackManager::GetItemsByRareAndAbilityType(const ItemList& items, CardRareType cardRareType,
+                                                       CardAbilityType cardAbilityType) {
+  return CardsWhere(items, [=](const Item& card) {
+    return card.GetCardAbilityType() == cardAbilityType && card.cardRareType == cardRareType &&
+           !card.cannotRandom;
+  });
+}
+
+ItemList BackPackManager::GetItemsByFilter(const ItemList& items, std::string_view filter) {
+  return CardsWhere(items,
+                    [filter](const Item& card) { return card.filter.find(filter) != std::string::npos; });
+}
+
+ItemList BackPackManager::SortItems(const ItemList& items, bool abilityPositive, bool rarePositive) {
+  return SortItemsByAbility(SortItemsByRare(items, rarePositive), abilityPositive);
+}
+
+ItemList BackPackManager::SortItemsByRare(const ItemList& items, bool positive) {
+  return Concatenate(kRarityOrder, positive,
+                     [&](CardRareType rarity) { return GetItemsByRareType(items, rarity, false); });
+}
+
+ItemList BackPackManager::SortItemsByAbility(const ItemList& items, bool positive) {
+  return Concatenate(kCategoryOrder, positive,
+                     [&](CardAbilityType category) { return GetItemsByAbilityType(items, category); });
+}
+
+std::vector<ItemData> BackPackManager::GetMergeAllItemDatas(const ItemList& items) {
+  return Merge(items, items.size());
+}
+
+std::vector<ItemData> BackPackManager::GetMergeNeighborItemDatas(const ItemList& items) {
+  return Merge(items, 1);
+}
+
+ItemData BackPackManager::CreateNewItemData(const ItemPtr& item) {
+  return {.itemID = item->GetID(), .item = item, .count = 1};
+}
+
+std::vector<ItemData> BackPackManager::GetHistoryItemDatas(const BackPackDB& backpackDB) {
+  const BackPack* deck = backpackDB.GetBackPackByID(backpackDB.selectID);
+  if (!deck) return {};
+
+  std::vector<ItemData> merged;
+  for (const ItemData& entry : deck->itemDatas) {
+    const auto like = std::ranges::find(merged, entry.itemID, &ItemData::itemID);
+    if (like != merged.end()) {
+      ++like->count;
+    } else {
+      merged.push_back({.itemID = entry.itemID, .count = 1});
+    }
+  }
+  RebuildCards(merged);
+  std::erase_if(merged, [](const ItemData& entry) { return entry.item->itemType != ItemType::Card; });
+  return merged;
+}
+
+ItemList BackPackManager::GetCloneCards(const ItemList& cards) {
+  ItemList copies;
+  for (const ItemPtr& card : cards) copies.push_back(FreshCopy(*card));
+  return copies;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tavrin {
+
+class ContentLoader;
+
+// Chapters can be walked to their end, with a room to draw at every step.
+void AddMapRules(ContentLoader& loader);
+
+// Commands name rows that exist, dialogs can be left, and what the code raises is answered.
+void AddEventRules(ContentLoader& loader);
+
+// Heroes can start a run, shops can be stocked, and every card can be unlocked once.
+void AddProgressRules(ContentLoader& loader);
+
+}  // namespace tavrin

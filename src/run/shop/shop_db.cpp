@@ -1,0 +1,11 @@
+#include "run/shop/shop_db.h"
+
+#include "core/content/content.h"
+#include "run/rows.h"
+
+namespace tavrin {
+
+const ShopDB& ShopDB::LoadDB() { return LoadTable<ShopDB>(); }
+const Shop* ShopDB::GetShopByID(int ID) const { return FindRow(shops, ID); }
+
+}  // namespace tavrin
