@@ -9,6 +9,7 @@
 #include "presentation/camera/main_camera_follow.h"
 #include "presentation/effects/effect_manager.h"
 #include "presentation/hotkeys/input_manager.h"
+#include "presentation/landscape.h"
 
 namespace tavrin {
 namespace {
@@ -40,6 +41,7 @@ void AddPresentationContent(ContentLoader& loader) {
   loader.AddTable<AudioDB>("AudioDB");
   loader.AddTable("EffectDB", &EffectDB::effects);
   loader.AddTable("HotkeyDB", &HotkeyDB::hotkeys);
+  loader.AddTable("LandscapeDB", &LandscapeDB::landscapes);
   loader.AddRule<EffectName>(CheckEffectName);
   loader.AddRule<EffectDB>(CheckEffects);
 }

@@ -10,11 +10,12 @@ from pathlib import Path
 import fonts
 import icons
 import rigs
+import scenes
 import sound
 import sprites
 from jobs import CONTENT, BakeError, digest, run_jobs
 
-PLANNERS = (sprites, icons, rigs, fonts, sound)
+PLANNERS = (sprites, icons, rigs, scenes, fonts, sound)
 SOURCE_FOLDERS = (CONTENT / "art", CONTENT / "sound", Path(__file__).parent)
 
 

@@ -1,8 +1,8 @@
-"""Every SVG under content/art/ that is not a rig or a frame is a sprite, named by its path."""
+"""Every SVG under content/art/ that is not a rig, a scene or a frame is a sprite, named by its path."""
 
 import svg
 
-OTHER_FOLDERS = ("icon_styles", "rig_frames", "rigs")
+OTHER_FOLDERS = ("icon_styles", "rig_frames", "rigs", "scene")
 
 
 def plan():
@@ -18,4 +18,4 @@ def job_for(name, source, defs=""):
     (scale,) = svg.numbers(root, "data-scale", 1, source, [1])
     nine_slice = svg.numbers(root, "data-slice", 4, source, [])
     text = svg.with_defs(source.read_text(encoding="utf-8"), defs)
-    return svg.sprite_job(name, source, text, size, scale, nine_slice)
+    return svg.sprite_job(name, source, text, size, scale, nine_slice, lossy="data-lossy" in root.attrib)

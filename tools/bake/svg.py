@@ -11,6 +11,7 @@ from jobs import CONTENT, ROOT, BakeError, Job, run_tool, shown
 
 ART = CONTENT / "art"
 ICON_SET = ROOT / "node_modules/@iconify-json/game-icons/icons.json"
+TO_WEBP = ["cwebp", "-quiet", "-q", "94", "-sharp_yuv", "-o", "-", "--", "-"]
 
 
 def parse(source):
@@ -54,16 +55,18 @@ def with_glyphs(text, source):
     return with_defs(text, "".join(f'<g id="icon-{name}">{glyph(name, source)}</g>' for name in names))
 
 
-def sprite_job(name, source, text, size, scale, nine_slice=None):
+def sprite_job(name, source, text, size, scale, nine_slice=None, lossy=True):
     """A job that renders `text` as the sprite `name`, with `scale` pixels to a layout unit."""
     text = with_glyphs(text, source)
     width, height = (max(1, math.ceil(side * scale)) for side in size)
 
     def make(target):
-        target.write_bytes(run_tool(["rsvg-convert", "-w", width, "-h", height], text.encode()))
+        picture = run_tool(["rsvg-convert", "-w", width, "-h", height], text.encode())
+        target.write_bytes(run_tool(TO_WEBP, picture) if lossy else picture)
 
     entry = {"size": size, **({"slice": nine_slice} if nine_slice else {})}
-    return Job("art", name, f"{name}.png", source, [text, f"{width}x{height}"], make, entry)
+    file = f"{name}.webp" if lossy else f"{name}.png"
+    return Job("art", name, file, source, [text, f"{width}x{height}"], make, entry)
 
 
 @functools.cache
