@@ -12,6 +12,7 @@ struct PictureSet {
 };
 
 constexpr PictureSet kSets[] = {
+    {"art", ShootArt},
     {"menus", ShootMenus},
 };
 

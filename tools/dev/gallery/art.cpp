@@ -1,0 +1,115 @@
+#include "dev/gallery/gallery.h"
+#include "engine/animation/animator.h"
+#include "engine/assets.h"
+#include "engine/draw/image.h"
+#include "engine/ui/text.h"
+#include "presentation/landscape.h"
+#include "presentation/presentation.h"
+#include "widgets/theme/builders.h"
+
+namespace tavrin {
+namespace {
+
+constexpr Color kBackdrop{0.42f, 0.3f, 0.38f};
+constexpr float kCaptionHeight = 34;
+// Room for the tallest boss.
+constexpr float kTallest = 500;
+
+// A rig, caught in a clip or standing idle.
+struct Exhibit {
+  RigName rig;
+  std::string clip;
+};
+
+Stage& EmptyStage() {
+  Engine::Current().DefineScene("Exhibition", {[](Stage&) {}});
+  Engine::Current().LoadSceneNow("Exhibition");
+  return CurrentStage();
+}
+
+std::vector<Exhibit> Exhibits(std::initializer_list<std::string_view> kinds, const std::string& clip = {}) {
+  std::vector<Exhibit> all;
+  for (const std::string_view kind : kinds) {
+    for (const RigName& rig : Service<Assets>().RigsStartingWith(kind)) all.push_back({rig, clip});
+  }
+  return all;
+}
+
+// The most telling moment of a clip: where its blow lands, where a fall ends, or else early on.
+float Climax(const Clip& clip) {
+  const auto blow = std::ranges::find(clip.events, "AttackStart", &Clip::Event::name);
+  if (blow != clip.events.end()) return blow->time;
+  return clip.seconds * (clip.name == "death" || clip.name == "on" ? 0.62f : 0.25f);
+}
+
+void ShootSheet(Gallery& gallery, Sandbox& game, const std::string& name, const std::vector<Exhibit>& exhibits,
+                int columns) {
+  constexpr float kExposure = 1;
+  Node& canvas = EmptyStage().Canvas();
+  canvas.AddChild("Backdrop").Fill().Add<Image>(Sprite{}, kBackdrop);
+  const int rows = (static_cast<int>(exhibits.size()) + columns - 1) / columns;
+  const Vec2 cell{canvas.Size().x / columns, canvas.Size().y / rows};
+  const float zoom = std::min((cell.y - kCaptionHeight) / kTallest * 1.15f, cell.x / kTallest * 1.4f);
+
+  for (int index = 0; const auto& [rig, clip] : exhibits) {
+    const int row = index / columns;
+    const int column = index++ % columns;
+    Node& spot = canvas.AddChild(rig.name).Pin(kTopLeft, cell * Vec2{column + 0.5f, -row - 1.f});
+    spot.position.y += kCaptionHeight;
+    Node& figure = spot.AddChild("Figure");
+    figure.scale = {zoom, zoom};
+    auto& animator = figure.Add<Animator>(rig);
+    const std::string caption = exhibits.front().rig == exhibits.at(1).rig ? clip : rig.name;
+    AddText(spot, "Caption", caption.substr(caption.find('/') + 1), theme::kNote, {cell.x, kCaptionHeight})
+        .GetNode()
+        .At({0, -kCaptionHeight / 2});
+    if (const Clip* shown = animator.GetRig().FindClip(clip)) {
+      animator.Play(clip);
+      animator.speed = Climax(*shown) / kExposure;
+    }
+  }
+  game.Run(kExposure);
+  gallery.Shoot(name);
+}
+
+// One figure of each body plan, through its clips.
+std::vector<Exhibit> Poses() {
+  std::vector<Exhibit> all;
+  for (const char* rig : {"hero/warden", "death/death", "enemy/grave_hound", "enemy/ash_moth"}) {
+    for (const char* clip : {"run", "skill_1", "skill_2", "skill_3", "skill_4", "skill_5", "hit_1", "death"}) {
+      all.push_back({{rig}, clip});
+    }
+  }
+  return all;
+}
+
+// Far enough along the road for the layers to have slipped, and for the seam of the ground to be in view.
+void ShootLandscape(Gallery& gallery, Sandbox& game, const std::string& name) {
+  constexpr Vec2 kHeroPlace{86, 0};
+  Node& world = EmptyStage().World();
+  Node& camera = world.AddChild("Camera");
+  AddMainCamera(camera);
+  camera.position += kHeroPlace;
+  AddLandscape(world, name);
+  world.AddChild("Hero").At(kHeroPlace).Add<Animator>(RigName{"hero/warden"});
+  world.AddChild("Death").At(kHeroPlace + Vec2{12, 0}).Add<Animator>(RigName{"death/death"});
+  game.Run(1);
+  gallery.Shoot("landscape_" + name);
+}
+
+}  // namespace
+
+void ShootArt(Gallery& gallery) {
+  Sandbox& game = gallery.NewGame();
+  ShootSheet(gallery, game, "figures_heroes_and_bosses", Exhibits({"hero/", "death/", "boss/"}), 7);
+  ShootSheet(gallery, game, "figures_enemies", Exhibits({"enemy/"}), 10);
+  ShootSheet(gallery, game, "figures_striking", Exhibits({"hero/", "boss/", "enemy/"}, "skill_1"), 11);
+  ShootSheet(gallery, game, "figures_poses", Poses(), 8);
+  ShootSheet(gallery, game, "props", Exhibits({"prop/"}, "on"), 8);
+  ShootSheet(gallery, game, "effects", Exhibits({"effect/", "aura/"}, "appear"), 9);
+  for (const LandscapeTemplate& land : LandscapeDB::LoadDB().landscapes) {
+    ShootLandscape(gallery, game, land.name);
+  }
+}
+
+}  // namespace tavrin
