@@ -5,7 +5,6 @@
 #include "engine/ui/text.h"
 #include "presentation/landscape.h"
 #include "presentation/presentation.h"
-#include "widgets/theme/builders.h"
 
 namespace tavrin {
 namespace {
@@ -42,8 +41,8 @@ float Climax(const Clip& clip) {
   return clip.seconds * (clip.name == "death" || clip.name == "on" ? 0.62f : 0.25f);
 }
 
-void ShootSheet(Gallery& gallery, Sandbox& game, const std::string& name, const std::vector<Exhibit>& exhibits,
-                int columns) {
+void ShootSheet(Gallery& gallery, Sandbox& game, const std::string& name,
+                const std::vector<Exhibit>& exhibits, int columns) {
   constexpr float kExposure = 1;
   Node& canvas = EmptyStage().Canvas();
   canvas.AddChild("Backdrop").Fill().Add<Image>(Sprite{}, kBackdrop);
@@ -60,9 +59,7 @@ void ShootSheet(Gallery& gallery, Sandbox& game, const std::string& name, const 
     figure.scale = {zoom, zoom};
     auto& animator = figure.Add<Animator>(rig);
     const std::string caption = exhibits.front().rig == exhibits.at(1).rig ? clip : rig.name;
-    AddText(spot, "Caption", caption.substr(caption.find('/') + 1), theme::kNote, {cell.x, kCaptionHeight})
-        .GetNode()
-        .At({0, -kCaptionHeight / 2});
+    spot.AddChild("Caption").At({0, -kCaptionHeight / 2}).Add<Text>(caption.substr(caption.find('/') + 1));
     if (const Clip* shown = animator.GetRig().FindClip(clip)) {
       animator.Play(clip);
       animator.speed = Climax(*shown) / kExposure;
@@ -76,7 +73,8 @@ void ShootSheet(Gallery& gallery, Sandbox& game, const std::string& name, const 
 std::vector<Exhibit> Poses() {
   std::vector<Exhibit> all;
   for (const char* rig : {"hero/warden", "death/death", "enemy/grave_hound", "enemy/ash_moth"}) {
-    for (const char* clip : {"run", "skill_1", "skill_2", "skill_3", "skill_4", "skill_5", "hit_1", "death"}) {
+    for (const char* clip :
+         {"run", "skill_1", "skill_2", "skill_3", "skill_4", "skill_5", "hit_1", "death"}) {
       all.push_back({{rig}, clip});
     }
   }
