@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
-pkg_check_modules(IMAGING REQUIRED IMPORTED_TARGET freetype2 harfbuzz libpng)
+pkg_check_modules(IMAGING REQUIRED IMPORTED_TARGET freetype2 harfbuzz libpng libwebp)
 # Their feature-test macros would clash with the precompiled header, and nothing here needs them.
 set_target_properties(PkgConfig::SDL PkgConfig::IMAGING PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(XXHASH REQUIRED IMPORTED_TARGET libxxhash)

@@ -6,7 +6,7 @@ game_packages=(
   libsdl2-dev libsdl2-mixer-dev libgl1-mesa-dri libegl1 libfreetype-dev libharfbuzz-dev libpng-dev
   nlohmann-json3-dev libboost1.81-dev libpugixml-dev libxxhash-dev libsqlite3-dev
   libcli11-dev libfmt-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin webp fonts-wqy-microhei abcmidi fluidsynth musescore-general-soundfont-small sox
+  libwebp-dev webp librsvg2-bin fonts-wqy-microhei abcmidi fluidsynth musescore-general-soundfont-small sox
 )
 # What the checks and tests take besides.
 test_packages=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 libegl1 xvfb xauth xdotool)

@@ -1,22 +1,52 @@
 #include "engine/platform/bitmap.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <png.h>
+#include <webp/decode.h>
 
 #include "engine/assets.h"
 
 namespace tavrin {
+namespace {
 
-Bitmap Bitmap::Load(const std::filesystem::path& file) {
+[[noreturn]] void FailToRead(const std::filesystem::path& file, std::string_view reason) {
+  throw AssetError(fmt::format("the picture {} is missing or broken: {}", file.string(), reason));
+}
+
+Bitmap LoadPng(const std::filesystem::path& file) {
   png_image png{.version = PNG_IMAGE_VERSION};
   if (png_image_begin_read_from_file(&png, file.c_str()) != 0) {
     png.format = PNG_FORMAT_BGRA;
     Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
     if (png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr) != 0) return bitmap;
   }
-  throw AssetError(fmt::format("the picture {} is missing or broken: {}", file.string(), png.message));
+  FailToRead(file, png.message);
+}
+
+Bitmap LoadWebp(const std::filesystem::path& file) {
+  std::ostringstream contents;
+  contents << std::ifstream(file, std::ios::binary).rdbuf();
+  const std::string_view encoded = contents.view();
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(encoded.data());
+  int width = 0;
+  int height = 0;
+  if (WebPGetInfo(bytes, encoded.size(), &width, &height) != 0) {
+    Bitmap bitmap(width, height);
+    auto* out = reinterpret_cast<std::uint8_t*>(bitmap.pixels.data());
+    const std::size_t room = bitmap.pixels.size() * sizeof(Bitmap::Pixel);
+    if (WebPDecodeBGRAInto(bytes, encoded.size(), out, room, bitmap.Pitch())) return bitmap;
+  }
+  FailToRead(file, "not a whole WebP file");
+}
+
+}  // namespace
+
+Bitmap Bitmap::Load(const std::filesystem::path& file) {
+  return file.extension() == ".webp" ? LoadWebp(file) : LoadPng(file);
 }
 
 void Bitmap::Save(const std::filesystem::path& file) const {

@@ -1,8 +1,8 @@
-#include "engine/animation/rig.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/animation/rig.h"
 #include "engine/assets.h"
+#include "engine/platform/bitmap.h"
 
 namespace tavrin {
 namespace {
@@ -70,6 +70,15 @@ TEST_F(ShippedRigTest, EveryPartOfAnEffectFadesAway) {
       })) << rig.parts[part].name;
     }
   });
+}
+
+TEST(ShippedSpriteTest, EachDecodesAndShowsSomething) {
+  const Assets assets;
+  for (const Sprite& sprite : assets.SpritesStartingWith("")) {
+    const Bitmap bitmap = Bitmap::Load(assets.Get(sprite).file);
+    EXPECT_TRUE(std::ranges::any_of(bitmap.pixels, [](Bitmap::Pixel pixel) { return pixel.a > 0; }))
+        << sprite.name;
+  }
 }
 
 }  // namespace
