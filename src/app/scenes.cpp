@@ -6,6 +6,8 @@
 #include "run/map/scene_db.h"
 #include "run/menu_screens.h"
 #include "run/run.h"
+#include "screens/ui_run_screens.h"
+#include "widgets/ui_manager.h"
 
 namespace tavrin {
 namespace {
@@ -16,6 +18,8 @@ void AddManagers(Stage& stage) {
   AddRunManagers(stage.Managers());
   AddBattleManagers(stage.Managers());
   AddMainCamera(stage.World().AddChild("Camera"));
+  UIManager& hub = AddWidgetManagers(stage);
+  AddRunScreens(stage, hub);
 }
 
 void BuildMenu(Stage& stage) { AddManagers(stage); }

@@ -32,7 +32,8 @@ class RecycledList : public Component {
 
   // Null while the slot is out of view.
   Node* CellAt(int slot) const;
-  // The centre of a slot on the canvas, in view or not.
+  // The centre of a slot, from the top of the content and on the canvas, in view or not.
+  Vec2 OffsetFromTop(int slot) const;
   Vec2 SlotPosition(int slot) const;
   // Scrolls the slot as near to the middle as it can go.
   void Reveal(int slot);
@@ -58,7 +59,6 @@ class RecycledList : public Component {
   void LoopItems();
   Range SlotsInView() const;
   Cell& FreeCell();
-  Vec2 OffsetFromTop(int slot) const;
 
   Ref<ScrollView> view_;
   std::vector<Cell> cells_;

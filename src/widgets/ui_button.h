@@ -94,7 +94,6 @@ class UIButton : public Component, public HoverHandler, public ClickHandler {
   void ShowLook(bool hovered);
   void ShowFace(const Sprite& sprite);
   const Sprite& Face() const;
-  bool IsLit() const;
   void ScaleTo(float scale);
   Routine AutoPlay();
   Routine Deeper();
@@ -116,22 +115,6 @@ class UIToggle : public Component {
 
  protected:
   void Start() override;
-};
-
-// A check box.
-class UISwitch : public Component {
- public:
-  UISwitch(Node& mark, bool on) : mark_(&mark) { SetOn(on); }
-
-  // Raised by Flip, not by SetOn.
-  Signal<bool> changed;
-
-  bool IsOn() const { return mark_->IsActive(); }
-  void SetOn(bool on) { mark_->SetActive(on); }
-  void Flip();
-
- private:
-  Ref<Node> mark_;
 };
 
 }  // namespace tavrin

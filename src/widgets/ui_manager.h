@@ -125,11 +125,13 @@ class UIManager : public Manager<UIManager> {
   void OnHintEvent(const std::string& key);
   Routine CreateHintDelay(std::string key);
   void FitCamera();
+  bool IsPaused();
 
   std::vector<Ref<Node>> pausingScreens_;
   int needTimeScaleCount_ = 0;
   std::vector<Ref<Node>> popViews_;
   Ref<Node> hintObject_;
+  bool runSoundsPaused_ = false;
   bool cursorPressed_ = false;
   float fittedHeight_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/model/card_types.h"
 #include "core/model/fwd.h"
 #include "engine/node.h"
 
@@ -50,9 +51,11 @@ class CardFace : public Component {
   Ref<Text> descT_;
   Ref<Text> abilityT_;
   Ref<Text> costT_;
+  CardRareType rarity_ = CardRareType::Normal;
   Glow glow_ = Glow::None;
 };
 
+const char* CategoryNameKey(CardAbilityType category);
 // "X", or the energy that the card costs before buffs.
 std::string BasicCostText(const Item& item);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/fwd.h"
+#include "engine/asset_name.h"
 #include "engine/input/pointer.h"
 #include "engine/node.h"
 #include "widgets/cards/card_list.h"
@@ -8,13 +9,15 @@
 namespace tavrin {
 
 class CardFace;
+class Image;
 class Text;
 
 // A card anywhere but in the hand of a battle. Under the pointer it grows and explains its keywords.
 class UIItem : public Component, public HoverHandler, public ClickHandler {
  public:
   // A widget on a node named "Card". `scale` is its size at rest, against CardFace::kSize.
-  static UIItem& AddTo(Node& parent, float scale = 1);
+  static UIItem& AddTo(Node& parent, float scale = 1) { return MakeOf(parent.AddChild("Card"), scale); }
+  static UIItem& MakeOf(Node& node, float scale);
 
   // Raised for a card of the role Choose, and for an unlocked one of the role NormalItem.
   Signal<> clicked;
@@ -36,7 +39,7 @@ class UIItem : public Component, public HoverHandler, public ClickHandler {
   void SetRewardCount();
   void ShowCount(int count);
   // Writes on the tag below the card; an empty text hides it.
-  void ShowTag(std::string text);
+  void ShowTag(std::string_view text, const Sprite& icon = {});
   void OnClick();
 
   // Flies to a point of the canvas and is destroyed. It waits `stayTime` before the flight with `front`,
@@ -57,6 +60,7 @@ class UIItem : public Component, public HoverHandler, public ClickHandler {
 
  private:
   void OnLanguageSelectedEvent();
+  void BuildTag();
   void Enlarge();
   void Shrink();
   Routine ShowLargeScale();
@@ -67,6 +71,7 @@ class UIItem : public Component, public HoverHandler, public ClickHandler {
   Ref<Node> mark_;
   Ref<Node> tag_;
   Ref<Text> countT_;
+  Ref<Image> tagIcon_;
   Ref<Node> info_;
 };
 

@@ -33,7 +33,6 @@ class UIItemInfo : public Component {
   void TurnTo(int index);
   void ShowItem(const ItemPtr& item);
   void AskToConfirm();
-  void ShowPrice(int price);
 
   ItemList items_;
   int selectIndex_ = 0;

@@ -22,21 +22,11 @@ struct ItemUIInfo {
   int chosen = 0;
 };
 
-// A picked card, and where on the canvas it lay.
-struct PickedCard {
-  ItemPtr card;
-  Vec2 position;
-};
-
 // The scrolling grid behind every list of cards: the deck, the piles, the compendium, and any choice
 // among them. UIManager opens it.
 class UIItemPanel : public Component {
  public:
   explicit UIItemPanel(CardList kind) : kind_(kind) {}
-
-  // A battle choice raises these just before and just after CardSelected, for the cards' flights.
-  Signal<const std::vector<PickedCard>&> answering;
-  Signal<const std::vector<PickedCard>&> answered;
 
   // The compendium.
   void Init();
@@ -75,21 +65,22 @@ class UIItemPanel : public Component {
   void Awake() override;
 
  private:
+  void BuildList(float top);
   void BuildCell(Node& cell);
   void BindCell(Node& cell, int slot);
   void ShowPicks(UIItem& widget, const ItemUIInfo& slot) const;
-  void ShowSlots();
+  void ShowSlots(const ItemList& items);
   void ShowCount();
   void ShowDeckCounts();
 
   void BuildCompendiumControls();
   void ShowCards();
-  void SortItems();
+  ItemList ListedCards() const;
   void FlipSortOrder(bool& positive, Node& arrow);
 
   bool MayPickAnother() const;
   void Answer();
-  Vec2 PositionOf(const ItemPtr& card) const;
+  Routine AnswerWithNothing();
 
   CardList kind_;
   std::vector<ItemUIInfo> slots_;
@@ -103,7 +94,8 @@ class UIItemPanel : public Component {
   Status status_;
   AttributeType destination_{};
 
-  ItemList allCards_;
+  ItemList unlockItems_;
+  ItemList lockItems_;
   CardAbilityType cardAbilityType_ = CardAbilityType::All;
   std::string filter_ = "All";
   bool abilityPositive_ = true;

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "core/text/text_key.h"
+#include "engine/draw/image.h"
 #include "engine/node.h"
+#include "engine/ui/text.h"
 #include "widgets/theme/theme.h"
 #include "widgets/ui_button.h"
 
@@ -14,13 +16,11 @@
 //   AddButton(body, "Leave", "UI12", [this] { Close(); }).GetNode().Pin(kBottom, {0, 40});
 namespace tavrin {
 
-class Image;
 class InputField;
 class RecycledList;
 class ScrollView;
 class Slider;
-class Text;
-class UISwitch;
+class Toggle;
 
 using Action = std::function<void()>;
 
@@ -64,7 +64,8 @@ struct WindowParts {
 // A dimmer and, on it, a gilded panel with a title ribbon.
 WindowParts AddWindow(Node& parent, TextKey title, Vec2 size, Action onClose = {});
 
-// Scrolls upright, with a bar. Pin rows to the top of its content and set the content's height.
+// Scrolls upright, with a bar inside its right 36 units. Pin rows to the top of its content and set the
+// content's height.
 ScrollView& AddScrollList(Node& parent, std::string name, Vec2 size);
 // The same for many cells of one size; see RecycledList.
 RecycledList& AddRecycledList(Node& parent, std::string name, Vec2 size, Vec2 cellSize, int columns = 1);
@@ -73,7 +74,7 @@ RecycledList& AddRecycledList(Node& parent, std::string name, Vec2 size, Vec2 ce
 Slider& AddSlider(Node& parent, std::string name, float value, std::function<void(float)> onChange,
                   float width = 420);
 // A box with a check mark.
-UISwitch& AddToggle(Node& parent, std::string name, bool on, std::function<void(bool)> onChange);
+Toggle& AddToggle(Node& parent, std::string name, bool on, std::function<void(bool)> onChange);
 InputField& AddField(Node& parent, std::string name, TextKey placeholder, float width = 520);
 
 }  // namespace tavrin

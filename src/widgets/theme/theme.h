@@ -18,6 +18,8 @@ inline constexpr Color kMuted = Color::Hex(0xA89AA0);
 inline constexpr Color kDisabled = Color::Hex(0x8A8088);
 inline constexpr Color kGood = Color::Hex(0x7FDC78);
 inline constexpr Color kBad = Color::Hex(0xFF5A48);
+inline constexpr Color kPlayableGlow = Color::Hex(0x6FD2FF);
+inline constexpr Color kSpecialGlow = Color::Hex(0xFFB02E);
 
 struct TextStyle {
   std::string_view font;

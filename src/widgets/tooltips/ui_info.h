@@ -15,9 +15,17 @@ class UIInfo : public Component {
 
   static UIInfo& AddTo(Node& parent, float width = kWidth);
 
+  // Sets the name on a strip of parchment, for dark colours.
+  bool nameOnParchment = false;
+
   // An empty name or icon takes no room.
   void Init(const std::string& name, const std::string& desc, const Sprite& icon = {});
   void Init(const std::string& name, const std::vector<std::string>& lines, const Sprite& icon = {});
+
+ private:
+  // Each adds a part `top` below the upper edge, and answers its height.
+  float AddHeading(const std::string& name, const Sprite& icon, float top);
+  float AddParagraph(const std::string& line, float top);
 };
 
 }  // namespace tavrin

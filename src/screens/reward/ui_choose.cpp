@@ -1,0 +1,123 @@
+#include "screens/reward/ui_choose.h"
+
+#include <fmt/format.h>
+
+#include "core/events/event_manager.h"
+#include "core/model/item.h"
+#include "engine/draw/image.h"
+#include "engine/ui/text.h"
+#include "run/deck/back_pack_manager.h"
+#include "screens/flights/curve.h"
+#include "screens/flights/ui_flights.h"
+#include "widgets/cards/card_face.h"
+#include "widgets/cards/ui_item.h"
+#include "widgets/cards/ui_item_info.h"
+#include "widgets/theme/builders.h"
+#include "widgets/ui_manager.h"
+
+namespace tavrin {
+namespace {
+
+constexpr float kRowWidth = 1840;
+constexpr float kGap = 26;
+constexpr float kLargestScale = 1.15f;
+// In the row's own units.
+constexpr Vec2 kStartPos{0, -760};
+constexpr Vec2 kMiddlePos{0, 260};
+constexpr float kStepSeconds = 0.01f;
+
+}  // namespace
+
+void UIChoose::Init(const ItemList& cards, CardUIOption cardOption) {
+  if (cards.empty()) return Finish();
+  cardOption_ = cardOption;
+  BuildFrame();
+
+  const auto count = static_cast<float>(cards.size());
+  const float scale = std::min((kRowWidth / count - kGap) / CardFace::kSize.x, kLargestScale);
+  const float pitch = CardFace::kSize.x * scale + kGap;
+  inFlight_ = static_cast<int>(cards.size());
+  for (const ItemPtr& card : cards) AddCard(card, scale, {(uiItems.size() - (count - 1) / 2) * pitch, 0});
+}
+
+void UIChoose::BuildFrame() {
+  Node& node = GetNode();
+  node.Add<FadeIn>();
+  AddDimmer(node);
+  Image& light = AddPicture(node, "Light", theme::kGlow, {2200, 900});
+  light.color = theme::kGold.WithAlpha(0.22f);
+  Node& ribbon = AddPicture(node, "Ribbon", theme::kRibbon, {820, 96}).GetNode().At({0, 370});
+  AddLabel(ribbon, "Title", "RewardTitle", theme::kTitle, {650, 58}).GetNode().At({0, 3});
+  AddLabel(node, "Advice", "RewardAdvice", theme::kBody).GetNode().At({0, 296});
+
+  jumpButton = &AddButton(node, "Skip", "RewardSkip", [this] { Over(); }, ButtonStyle::Plain, {420, 88});
+  Node& skip = jumpButton->GetNode().At({0, -420});
+  if (const int coins = BackPackManager::GetInstance()->GetBackPackDB().passCoin; coins != 0) {
+    jumpButton->text->GetNode().Fill({110, 12}).At({-66, 0});
+    AddPicture(skip, "Coin", theme::kCoin, {44, 44}).GetNode().At({62, 1});
+    AddText(skip, "Coins", fmt::format("{:+}", coins), theme::kNumber, {84, 48}).GetNode().At({126, 1});
+  }
+  jumpButton->SetInteractable(false);
+  row_ = &node.AddChild("Row");
+}
+
+void UIChoose::AddCard(const ItemPtr& card, float scale, Vec2 place) {
+  const int index = static_cast<int>(uiItems.size());
+  UIItem& widget = UIItem::MakeOf(row_->AddChild(fmt::format("Card{}", index)).At(kStartPos), scale);
+  widget.Init(card, index, UIItemType::UnScale, true);
+  widget.SetBack(true);
+  widget.clicked.Add([this, &widget] { AskToTake(widget); });
+  uiItems.emplace_back(&widget);
+  StartRoutine(MoveToTarget(&widget, place));
+}
+
+Routine UIChoose::MoveToTarget(Ref<UIItem> uiItem, Vec2 endPos) {
+  Node& card = uiItem->GetNode();
+  for (Curve curve(kStartPos, endPos, kMiddlePos); !curve.HasArrived();) {
+    card.position = curve.Step();
+    // Half a turn about its upright axis, seen from the front.
+    card.scale.x = uiItem->normalScale * std::abs(std::cos(curve.Progress() * std::numbers::pi_v<float>));
+    uiItem->SetBack(curve.Progress() < 0.5f);
+    co_await Seconds(kStepSeconds);
+  }
+  uiItem->SetRewardCount();
+  if (--inFlight_ == 0) OnAllLanded();
+}
+
+void UIChoose::OnAllLanded() {
+  for (UIItem* uiItem : uiItems) uiItem->SetUIItemType(UIItemType::Choose);
+  jumpButton->SetInteractable(true);
+  EventManager::ShowHint("UI84");
+}
+
+void UIChoose::AskToTake(const UIItem& uiItem) {
+  UIItemInfo& detail =
+      UIManager::GetInstance()->CreateItemInfoPanel(uiItem.item, CardUIOption::Reward, uiItem.rewardCount);
+  detail.confirmed.Add([chooser = Ref<UIChoose>(this), index = uiItem.index, count = uiItem.rewardCount] {
+    if (chooser) chooser->OnClick(index, count);
+  });
+}
+
+void UIChoose::OnClick(int index, int count) {
+  if (cardOption_ != CardUIOption::Reward || GetNode().IsDoomed()) return;
+  const UIItem& picked = *uiItems.at(index);
+  ItemList copies;
+  for (int copy = 0; copy < count; ++copy) copies.push_back(picked.item->Clone());
+  EventManager::CardSelectedOption(copies, CardUIOption::Reward);
+  UIFlights::GetInstance()->ShowRewardUIItems(picked.item, count, picked.GetNode().GlobalPosition());
+  Finish();
+}
+
+void UIChoose::Over() {
+  if (GetNode().IsDoomed()) return;
+  BackPackManager& deck = *BackPackManager::GetInstance();
+  deck.SetCoin(deck.GetBackPackDB().passCoin);
+  Finish();
+}
+
+void UIChoose::Finish() {
+  GetNode().Destroy();
+  BackPackManager::GetInstance()->RewardSelected();
+}
+
+}  // namespace tavrin

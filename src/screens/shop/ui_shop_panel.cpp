@@ -1,0 +1,159 @@
+#include "screens/shop/ui_shop_panel.h"
+
+#include <fmt/format.h>
+
+#include "core/events/event_manager.h"
+#include "core/model/item.h"
+#include "engine/draw/image.h"
+#include "engine/ui/text.h"
+#include "run/deck/back_pack_manager.h"
+#include "run/shop/shop_manager.h"
+#include "screens/flights/ui_flights.h"
+#include "widgets/cards/card_face.h"
+#include "widgets/cards/ui_item.h"
+#include "widgets/cards/ui_item_info.h"
+#include "widgets/cards/ui_item_panel.h"
+#include "widgets/motion.h"
+#include "widgets/theme/builders.h"
+#include "widgets/ui_manager.h"
+
+namespace tavrin {
+namespace {
+
+// A full stock and the removal fill two rows exactly.
+constexpr int kColumns = 6;
+constexpr int kRows = 2;
+constexpr float kCardScale = 0.84f;
+constexpr Vec2 kPitch{296, 426};
+constexpr float kGridCentreY = -78;
+// Enough to span the widest canvas.
+constexpr int kAwningPieces = 25;
+constexpr float kAwningPitch = 160;
+
+}  // namespace
+
+void UIShopPanel::Init(const ItemList& items) {
+  BuildStall();
+  const int slots = static_cast<int>(items.size()) + (isDeathShop_ ? 0 : 1);
+  const int rows = std::max((slots + kColumns - 1) / kColumns, 1);
+  const int columns = std::max((slots + rows - 1) / rows, 1);
+  const float fit = std::min(static_cast<float>(kRows) / rows, 1.f);
+  const auto placeOf = [&](int slot) {
+    const int row = slot / columns;
+    return Vec2{slot % columns - (columns - 1) / 2.f, (rows - 1) / 2.f - row} * kPitch * fit;
+  };
+
+  for (const ItemPtr& item : items)
+    AddOffer(item, placeOf(static_cast<int>(uiItems.size())), kCardScale * fit);
+  if (!isDeathShop_) AddRemoval(placeOf(slots - 1), kCardScale * fit);
+}
+
+void UIShopPanel::BuildStall() {
+  Node& node = GetNode();
+  node.Add<FadeIn>();
+  AddBackdrop(node);
+  Image& light = AddPicture(node, "Light", theme::kGlow, {2400, 1300});
+  light.color = (isDeathShop_ ? theme::kPlayableGlow : theme::kSpecialGlow).WithAlpha(0.14f);
+
+  Node& awning = node.AddChild("Awning").Sized({0, 84}).Pin(kTop, {0, -theme::kTopBarHeight});
+  const Sprite cloth{isDeathShop_ ? "ui/shop/awning_death" : "ui/shop/awning"};
+  for (int piece = -kAwningPieces / 2; piece <= kAwningPieces / 2; ++piece) {
+    AddPicture(awning, "Cloth", cloth).GetNode().At({piece * kAwningPitch, 0});
+  }
+  Node& ribbon = AddPicture(awning, "Ribbon", theme::kRibbon, {820, 96}).GetNode().At({0, -10});
+  AddLabel(ribbon, "Title", isDeathShop_ ? "ShopDeathTitle" : "ShopTitle", theme::kTitle, {650, 58})
+      .GetNode()
+      .At({0, 3});
+  AddButton(node, "Leave", "ShopLeave", [this] { Close(); }, ButtonStyle::Primary, {280, 88})
+      .GetNode()
+      .Pin(kTopRight, {-40, -theme::kTopBarHeight - 8});
+  cardT_ = &node.AddChild("Offers").At({0, kGridCentreY});
+}
+
+void UIShopPanel::AddOffer(const ItemPtr& item, Vec2 place, float scale) {
+  const int index = static_cast<int>(uiItems.size());
+  UIItem& slot = UIItem::MakeOf(cardT_->AddChild(fmt::format("Offer{}", index)).At(place), scale);
+  slot.index = index;
+  slot.clicked.Add([this, &slot] { AskToBuy(slot); });
+  uiItems.emplace_back(&slot);
+  ShowOffer(slot, item);
+}
+
+void UIShopPanel::ShowOffer(UIItem& slot, const ItemPtr& item) {
+  item->itemState = ItemState::Unlock;
+  slot.Init(item, slot.index, UIItemType::Choose, true);
+  slot.ShowTag(std::to_string(item->coin), isDeathShop_ ? theme::kCardToken : theme::kCoin);
+  ColorPrice(slot.CountText(), item->coin);
+}
+
+void UIShopPanel::AddRemoval(Vec2 place, float scale) {
+  Node& slot = cardT_->AddChild("RemovalSlot").At(place);
+  slot.scale = {scale, scale};
+  removal_ = &AddPictureButton(slot, "Remove", {"ui/card/service"}, [this] { RemoveCard(); });
+  Node& face = removal_->GetNode();
+  AddLabel(face, "Name", "ShopRemove", theme::kHeading, {240, 48}).GetNode().At({0, -50});
+  AddLabel(face, "Description", "ShopRemoveDesc", theme::kBody, {236, 110}).GetNode().At({0, -128});
+  Node& tag = AddPicture(face, "Tag", theme::kPlate, {150, 56}).GetNode().Pin(kBottom, {0, -60});
+  AddPicture(tag, "Icon", theme::kCoin, {42, 42}).GetNode().Pin(kLeft, {16, 0});
+  removeCostT_ = &AddText(tag, "Count", std::to_string(ShopManager::kRemovalCost), theme::kNumber);
+  removeCostT_->GetNode().At({22, 0});
+}
+
+void UIShopPanel::ColorPrice(Text& label, int price) const {
+  label.color = price > funds_ ? theme::kBad : theme::kNumber.color;
+}
+
+void UIShopPanel::UpdateCostColor(int allCount) {
+  funds_ = allCount;
+  for (const UIItem* slot : uiItems) {
+    if (slot) ColorPrice(slot->CountText(), slot->item->coin);
+  }
+  if (removeCostT_) ColorPrice(*removeCostT_, ShopManager::kRemovalCost);
+}
+
+void UIShopPanel::AskToBuy(const UIItem& slot) {
+  if (!ShopManager::GetInstance()->EnableBuyCard(slot.item)) return;
+  UIItemInfo& detail =
+      UIManager::GetInstance()->CreateItemInfoPanel(slot.item, CardUIOption::Shop, slot.item->coin);
+  detail.confirmed.Add([shop = Ref<UIShopPanel>(this), index = slot.index] {
+    if (shop) shop->Buy(index);
+  });
+}
+
+void UIShopPanel::Buy(int index) {
+  if (!uiItems.at(index)) return;
+  chooseIndex_ = index;
+  // A copy of the handle: the purchase rebinds the slot before it returns.
+  const ItemPtr offer = uiItems[index]->item;
+  ShopManager::GetInstance()->Buy(offer);
+}
+
+void UIShopPanel::BuyEnd(const ItemPtr& item) {
+  Ref<UIItem>& slot = uiItems.at(chooseIndex_);
+  if (!slot) return;
+  Node& node = slot->GetNode();
+  UIFlights::GetInstance()->ShowRewardUIItems(slot->item, 1, node.GlobalPosition());
+  if (item) return ShowOffer(*slot, item);
+
+  Node& gap = AddPicture(*cardT_, "SoldOut", theme::kWell, CardFace::kSize * slot->normalScale)
+                  .GetNode()
+                  .At(node.position);
+  AddLabel(gap, "Label", "ShopSoldOut", theme::kHeading.In(theme::kMuted), {gap.size.x - 40, 60});
+  node.Destroy();
+  slot = nullptr;
+}
+
+void UIShopPanel::RemoveCard() {
+  if (!BackPackManager::GetInstance()->HaveEnoughCoin(ShopManager::kRemovalCost)) return;
+  EventManager::ResultEvent(ResultEvent::RemoveAnyCountCard, 0);
+  // Closing the card list is what brings the shop back.
+  if (UIManager::GetInstance()->uiItemPanel) GetNode().SetActive(false);
+}
+
+void UIShopPanel::Close() {
+  GetNode().SetActive(false);
+  UIManager::GetInstance()->jumpOver->SetActive(true);
+  EventManager::ResultEvent(ResultEvent::ShopOver, 0);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,181 @@
+#include "widgets/cards/ui_item.h"
+
+#include <fmt/format.h>
+
+#include "core/events/event_manager.h"
+#include "core/model/item.h"
+#include "engine/clock.h"
+#include "engine/draw/image.h"
+#include "engine/ui/text.h"
+#include "presentation/audio/audio_manager.h"
+#include "widgets/cards/card_face.h"
+#include "widgets/motion.h"
+#include "widgets/theme/builders.h"
+#include "widgets/tooltips/tooltips.h"
+
+namespace tavrin {
+namespace {
+
+constexpr float kHoverGrowth = 1.14f;
+constexpr float kSizeSpeed = 1.8f;
+constexpr float kFlightSpeed = 10000;
+// A card that flies into the deck is this small when it gets there.
+constexpr float kLandingScale = 0.15f;
+
+int RewardCopies(CardRareType rarity) {
+  return rarity == CardRareType::Normal ? 3 : rarity == CardRareType::Advanced ? 2 : 1;
+}
+
+}  // namespace
+
+UIItem& UIItem::MakeOf(Node& node, float scale) {
+  node.Sized(CardFace::kSize).scale = {scale, scale};
+  node.Add<HitArea>();
+  auto& widget = node.Add<UIItem>();
+  widget.normalScale = scale;
+  widget.largeScale = scale * kHoverGrowth;
+  widget.face_ = &CardFace::AddTo(node);
+  widget.BuildTag();
+  return widget;
+}
+
+void UIItem::BuildTag() {
+  tag_ = &AddPicture(GetNode(), "Tag", theme::kPlate, {150, 56}).GetNode().Pin(kBottom, {0, -60});
+  tagIcon_ = &AddPicture(*tag_, "Icon", theme::kCoin, {42, 42});
+  tagIcon_->GetNode().Pin(kLeft, {16, 0});
+  countT_ = &AddText(*tag_, "Count", {}, theme::kNumber, {124, 48});
+  tag_->SetActive(false);
+}
+
+void UIItem::OnEnable() { Listen(EventManager::OnLanguageSelectedEvent(), &UIItem::OnLanguageSelectedEvent); }
+
+void UIItem::OnDisable() {
+  CloseTooltip(info_);
+  itemUIState_ = ItemUIState::Normal;
+  if (uiItemType != UIItemType::UnScale) GetNode().scale = {normalScale, normalScale};
+}
+
+void UIItem::Init(ItemPtr card, int position, UIItemType role, bool showBasic) {
+  const bool isAnotherCard = card != item;
+  item = std::move(card);
+  index = position;
+  uiItemType = role;
+  showBasic_ = showBasic;
+  if (item->itemType != ItemType::Card) return;
+
+  const bool locked = item->itemState == ItemState::Lock;
+  if (!locked) face_->Show(*item, showBasic);
+  SetBack(locked);
+  if (isAnotherCard && info_) {
+    CloseTooltip(info_);
+    Enlarge();
+  }
+}
+
+void UIItem::OnLanguageSelectedEvent() {
+  if (item && item->itemType == ItemType::Card) face_->Show(*item, showBasic_);
+}
+
+void UIItem::SetUIItemType(UIItemType role) {
+  uiItemType = role;
+  if (itemUIState_ == ItemUIState::MouseEnter) Enlarge();
+}
+
+void UIItem::SetBack(bool active) { face_->SetBack(active); }
+
+void UIItem::SetCursor(bool active) {
+  face_->SetGlow(active ? CardFace::Glow::Selected : CardFace::Glow::None);
+  if (active && !mark_) {
+    mark_ = &AddPicture(GetNode(), "Mark", {"ui/round_lit"}).GetNode().Pin(kTopRight, {14, 14});
+    AddPicture(*mark_, "Check", theme::kCheck);
+  }
+  if (mark_) mark_->SetActive(active);
+}
+
+void UIItem::SetRewardCount() {
+  rewardCount = RewardCopies(item->cardRareType);
+  ShowCount(rewardCount);
+}
+
+void UIItem::ShowCount(int count) { ShowTag(fmt::format("X {}", count)); }
+
+void UIItem::ShowTag(std::string_view text, const Sprite& icon) {
+  tag_->SetActive(!text.empty());
+  tagIcon_->GetNode().SetActive(static_cast<bool>(icon));
+  tagIcon_->sprite = icon;
+  countT_->GetNode().At({icon ? 22.f : 0.f, 0}).size.x = icon ? 84 : 124;
+  countT_->SetText(text);
+}
+
+CardFace& UIItem::Face() const { return *face_; }
+
+Text& UIItem::CountText() const { return *countT_; }
+
+void UIItem::OnPointerEnter(const PointerEvent&) {
+  itemUIState_ = ItemUIState::MouseEnter;
+  Enlarge();
+}
+
+void UIItem::OnPointerExit(const PointerEvent&) {
+  itemUIState_ = ItemUIState::Normal;
+  Shrink();
+}
+
+void UIItem::OnPointerClick(const PointerEvent& event) {
+  if (event.button == MouseButton::Left) OnClick();
+}
+
+void UIItem::OnClick() {
+  const bool showsDetail = uiItemType == UIItemType::NormalItem && item->itemState == ItemState::Unlock;
+  if (uiItemType != UIItemType::Choose && !showsDetail) return;
+  if (auto* audio = AudioManager::GetInstance()) audio->MouseDownAudio();
+  clicked();
+}
+
+void UIItem::Enlarge() {
+  if (uiItemType == UIItemType::UnScale || !item) return;
+  GetNode().SetAsLastSibling();
+  RestartRoutine("Scale", ShowLargeScale());
+}
+
+void UIItem::Shrink() {
+  CloseTooltip(info_);
+  if (uiItemType != UIItemType::UnScale)
+    RestartRoutine("Scale", ScaleTowards(&GetNode(), normalScale, kSizeSpeed));
+}
+
+Routine UIItem::ShowLargeScale() {
+  co_await ScaleTowards(&GetNode(), largeScale, kSizeSpeed);
+  if (info_) co_return;
+  const Rect card = GetNode().GlobalRect();
+  info_ = item->itemState == ItemState::Lock ? &CreateUnlockCondition(*item, card)
+                                             : &CreateItemInfos(*item, card);
+}
+
+void UIItem::MoveToDestory(Vec2 targetPos, float stayTime, bool front) {
+  ShowTag({});
+  StartRoutine(Move(targetPos, stayTime, front, true));
+}
+
+Routine UIItem::Move(Vec2 targetPos, float stayTime, bool frontDelay, bool destroy) {
+  if (frontDelay) co_await Seconds(stayTime);
+
+  Node& node = GetNode();
+  const Vec2 fullScale = node.scale;
+  const float way = Distance(node.GlobalPosition(), targetPos);
+  for (float left = way; left > 0;) {
+    left = std::max(left - kFlightSpeed * Time::Delta(), 0.f);
+    node.SetGlobalPosition(MoveTowards(targetPos, node.GlobalPosition(), left));
+    if (frontDelay) node.scale = Lerp({kLandingScale, kLandingScale}, fullScale, left / way);
+    co_await NextFrame();
+  }
+
+  if (!frontDelay) {
+    co_await Seconds(stayTime);
+  } else if (auto* audio = AudioManager::GetInstance()) {
+    audio->RewardCardAudio();
+  }
+  if (destroy) node.Destroy();
+}
+
+}  // namespace tavrin
