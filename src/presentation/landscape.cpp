@@ -28,13 +28,13 @@ class BesideCamera : public Component {
 
 ParticleStyle StyleOf(const LandscapeMotes& motes) {
   return {.sprite = motes.sprite,
-          .rate = 12,
+          .rate = 16,
           .prewarm = true,
           .area = kMoteArea,
           .lifetime = {6, 10},
           .speed = {10, 36},
           .direction = {motes.direction - kMoteScatter, motes.direction + kMoteScatter},
-          .size = {12, 30},
+          .size = {18, 42},
           .fadeIn = 0.25f,
           .trail = true};
 }

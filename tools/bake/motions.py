@@ -33,19 +33,20 @@ def load(name):
 
 
 def clips_for(motion, parts, mirrored):
-    return {name: _clip(clip, motion.get("waves", {}), parts, mirrored) for name, clip in motion["clips"].items()}
+    return {name: _clip(clip, motion, parts, mirrored) for name, clip in motion["clips"].items()}
 
 
-def _clip(clip, ambient, parts, mirrored):
+def _clip(clip, motion, parts, mirrored):
     seconds = clip["seconds"]
     tracks = {}
     for part in parts:
         role, number = re.fullmatch(r"(.*?)(?:_(\d+))?", part).groups()
-        waves = {**ambient.get(role, {}), **clip.get("waves", {}).get(role, {})}
+        waves = {**motion.get("waves", {}).get(role, {}), **clip.get("waves", {}).get(role, {})}
         own = {key: _wave(key, wave, seconds, int(number or 0) * WAVE_LAG) for key, wave in waves.items()}
         own |= _posed(clip.get("poses", []), role) | clip.get("tracks", {}).get(role, {})
-        if own:
-            tracks[part] = {key: _mirror(keys) if mirrored and key in MIRRORED else keys for key, keys in own.items()}
+        for key, keys in own.items():
+            share = motion.get("damping", {}).get(role, {}).get(key, 1)
+            tracks.setdefault(part, {})[key] = _scaled(key, keys, -share if mirrored and key in MIRRORED else share)
     events = [{"time": time, "name": name} for name, time in clip.get("events", {}).items()]
     ending = {key: clip[key] for key in ("loop", "next") if key in clip}
     return {"seconds": seconds, **ending, "events": events, "tracks": tracks}
@@ -77,5 +78,6 @@ def _wave(key, wave, seconds, lag):
     return [[round(seconds * step / steps, 3), round(value(step), 3), "linear"] for step in range(steps + 1)]
 
 
-def _mirror(keys):
-    return [[time, -value, *ease] for time, value, *ease in keys]
+def _scaled(key, keys, factor):
+    rest = AT_REST[key]
+    return [[time, round(rest + (value - rest) * factor, 3), *ease] for time, value, *ease in keys]

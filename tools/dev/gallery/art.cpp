@@ -1,6 +1,7 @@
 #include "dev/gallery/gallery.h"
 #include "engine/animation/animator.h"
 #include "engine/assets.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/image.h"
 #include "engine/ui/text.h"
 #include "presentation/landscape.h"
@@ -48,7 +49,7 @@ void ShootSheet(Gallery& gallery, Sandbox& game, const std::string& name,
   canvas.AddChild("Backdrop").Fill().Add<Image>(Sprite{}, kBackdrop);
   const int rows = (static_cast<int>(exhibits.size()) + columns - 1) / columns;
   const Vec2 cell{canvas.Size().x / columns, canvas.Size().y / rows};
-  const float zoom = std::min((cell.y - kCaptionHeight) / kTallest * 1.15f, cell.x / kTallest * 1.4f);
+  const float zoom = std::min((cell.y - kCaptionHeight) / kTallest, cell.x / kTallest);
 
   for (int index = 0; const auto& [rig, clip] : exhibits) {
     const int row = index / columns;
@@ -88,6 +89,7 @@ void ShootLandscape(Gallery& gallery, Sandbox& game, const std::string& name) {
   Node& camera = world.AddChild("Camera");
   AddMainCamera(camera);
   camera.position += kHeroPlace;
+  camera.Get<Camera>()->orthographicSize = CurrentStage().Canvas().Size().y / 2 / kLayoutUnitsPerWorldUnit;
   AddLandscape(world, name);
   world.AddChild("Hero").At(kHeroPlace).Add<Animator>(RigName{"hero/warden"});
   world.AddChild("Death").At(kHeroPlace + Vec2{12, 0}).Add<Animator>(RigName{"death/death"});
@@ -99,11 +101,10 @@ void ShootLandscape(Gallery& gallery, Sandbox& game, const std::string& name) {
 
 void ShootArt(Gallery& gallery) {
   Sandbox& game = gallery.NewGame();
-  ShootSheet(gallery, game, "figures_heroes_and_bosses", Exhibits({"hero/", "death/", "boss/"}), 7);
+  ShootSheet(gallery, game, "figures_heroes_and_bosses", Exhibits({"hero/", "death/", "boss/"}), 5);
   ShootSheet(gallery, game, "figures_enemies", Exhibits({"enemy/"}), 10);
-  ShootSheet(gallery, game, "figures_striking", Exhibits({"hero/", "boss/", "enemy/"}, "skill_1"), 11);
   ShootSheet(gallery, game, "figures_poses", Poses(), 8);
-  ShootSheet(gallery, game, "props", Exhibits({"prop/"}, "on"), 8);
+  ShootSheet(gallery, game, "props", Exhibits({"prop/"}, "on"), 6);
   ShootSheet(gallery, game, "effects", Exhibits({"effect/", "aura/"}, "appear"), 9);
   for (const LandscapeTemplate& land : LandscapeDB::LoadDB().landscapes) {
     ShootLandscape(gallery, game, land.name);
