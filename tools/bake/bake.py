@@ -13,16 +13,16 @@ import rigs
 import scenes
 import sound
 import sprites
-from jobs import CONTENT, BakeError, digest, run_jobs
+from jobs import CONTENT, BakeError, digest, run_jobs, shown
 
 PLANNERS = (sprites, icons, rigs, scenes, fonts, sound)
-SOURCE_FOLDERS = (CONTENT / "art", CONTENT / "sound", Path(__file__).parent)
+SOURCE_FOLDERS = (CONTENT / "art", CONTENT / "sound", Path(__file__).resolve().parent)
 
 
 def survey():
     """A fingerprint of all that a plan depends on, taken without opening the art."""
     files = [path for folder in SOURCE_FOLDERS for path in sorted(folder.rglob("*")) if path.suffix != ".pyc"]
-    listing = [(str(path), path.stat().st_mtime_ns, path.stat().st_size) for path in files if path.is_file()]
+    listing = [(shown(path), path.stat().st_mtime_ns, path.stat().st_size) for path in files if path.is_file()]
     return digest([repr(listing), repr(sorted(icons.wanted())), icons.PACKAGE_LIST])
 
 
