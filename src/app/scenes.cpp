@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "battle/battle.h"
+#include "battle_screen/ui_battle_manager.h"
 #include "engine/engine.h"
 #include "presentation/presentation.h"
 #include "run/map/scene_db.h"
@@ -19,6 +20,7 @@ void AddManagers(Stage& stage) {
   AddBattleManagers(stage.Managers());
   AddMainCamera(stage.World().AddChild("Camera"));
   UIManager& hub = AddWidgetManagers(stage);
+  AddBattleScreen(stage, hub);
   AddRunScreens(stage, hub);
 }
 

@@ -23,7 +23,7 @@ class UIManager;
 class UIBattleManager : public Manager<UIBattleManager>, public BattleScreen {
  public:
   // Builds the panel, switched off, on the hub's layers.
-  explicit UIBattleManager(UIManager& uiManager);
+  UIBattleManager(Node& managers, UIManager& uiManager);
 
   UIManager& hub;
   Node& uiFightUnitT;
@@ -33,7 +33,7 @@ class UIBattleManager : public Manager<UIBattleManager>, public BattleScreen {
   std::vector<Ref<UIButton>> buttons;
 
   // The choices and prompts that wait for the player.
-  BattleQuestions& Questions() const { return *questions_; }
+  BattleQuestions& Questions() const { return questions_; }
   // Whether one of those, or a list of cards, is open.
   bool HavePopWindow() const;
   void ShowLibraryCards();
@@ -74,13 +74,12 @@ class UIBattleManager : public Manager<UIBattleManager>, public BattleScreen {
   UnitView& CreateUIUnit(Unit& unit) override;
   void SetEnergyIcon(Unit& hero) override;
 
-  void Awake() override;
   void OnEnable() override;
 
  private:
   void OnBattleEndEvent();
 
-  Ref<BattleQuestions> questions_;
+  BattleQuestions& questions_;
   Ref<UIFightItem> selectUIItem_;
   Ref<UIFightItem> pointerEnterUIItem_;
 };

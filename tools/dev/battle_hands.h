@@ -56,6 +56,7 @@ class BattleHands {
   void AnswerChooser(unsigned whim);
   void AnswerGrid(unsigned whim);
   void Rest();
+  void Press(const Node& button);
 
   Driver& driver_;
 };

@@ -25,12 +25,16 @@ struct Pile {
 // In the order in which a card is looked for.
 constexpr Pile kPiles[] = {
     {&CardManager::handCards, UnitType::HandCard, AttributeType::ToHand, AttributeType::HandingCard},
-    {&CardManager::libraryCards, UnitType::LibraryCard, AttributeType::ToLibrary, AttributeType::LibraryingCard},
-    {&CardManager::discardCards, UnitType::DiscardCard, AttributeType::ToDiscard, AttributeType::DiscardingCard},
+    {&CardManager::libraryCards, UnitType::LibraryCard, AttributeType::ToLibrary,
+     AttributeType::LibraryingCard},
+    {&CardManager::discardCards, UnitType::DiscardCard, AttributeType::ToDiscard,
+     AttributeType::DiscardingCard},
     {&CardManager::equippedCards, UnitType::Equip, AttributeType::ToEquip, AttributeType::EquipingCard},
     {&CardManager::allAvailableCards, UnitType::AvailableCards, std::nullopt},
-    {&CardManager::playerDuplication1Cards, UnitType::PlayerDuplication1Card, AttributeType::ToPlayerDuplication1},
-    {&CardManager::playerDuplication2Cards, UnitType::PlayerDuplication2Card, AttributeType::ToPlayerDuplication2},
+    {&CardManager::playerDuplication1Cards, UnitType::PlayerDuplication1Card,
+     AttributeType::ToPlayerDuplication1},
+    {&CardManager::playerDuplication2Cards, UnitType::PlayerDuplication2Card,
+     AttributeType::ToPlayerDuplication2},
     {&CardManager::sacrificeCards, UnitType::SacrificeCard, AttributeType::ToSacrifice},
 };
 
@@ -61,7 +65,8 @@ bool PlaysAtBattleStart(const ItemPtr& card) {
 // Stepping a buff may raise commands, so the pile is not walked itself.
 void TriggerBuffs(const ItemList& cards, TriggerTime moment) {
   ItemList buffed;
-  std::ranges::copy_if(cards, std::back_inserter(buffed), [](const ItemPtr& card) { return !card->buffs.empty(); });
+  std::ranges::copy_if(cards, std::back_inserter(buffed),
+                       [](const ItemPtr& card) { return !card->buffs.empty(); });
   for (const ItemPtr& card : buffed) card->TriggerBuff(moment);
 }
 
@@ -70,6 +75,12 @@ ItemPtr UnlockedCopy(const Item& row) {
   card->itemState = ItemState::Unlock;
   card->UpdateBasicStatus();
   return card;
+}
+
+// A card counts as in the hand until its play starts, so an effect can take it away before then.
+void DropWaitingPlay(const ItemPtr& card) {
+  std::erase_if(GameManager::GetInstance()->playingCards,
+                [&](const PlayingCard& play) { return play.card == card; });
 }
 
 }  // namespace
@@ -118,7 +129,8 @@ void CardManager::BuildLibrary() {
     const bool sinks = card->GetStatus().Has(AttributeType::SinkToTheBottom);
     (sinks ? sinking : card->inherent ? inherent : normal).push_back(card);
   }
-  InsertCardInto(libraryCards, normal, host.IsShuffle() ? CardInsertOption::Random : CardInsertOption::ToTheBottom);
+  InsertCardInto(libraryCards, normal,
+                 host.IsShuffle() ? CardInsertOption::Random : CardInsertOption::ToTheBottom);
   InsertCardInto(libraryCards, inherent, CardInsertOption::ToTheTop);
   InsertCardInto(libraryCards, sinking, CardInsertOption::ToTheBottom);
 }
@@ -144,7 +156,8 @@ void CardManager::BattleEnd() {
 
 void CardManager::InsertCardInto(ItemList& cards, const ItemList& newCards, CardInsertOption option) {
   if (option != CardInsertOption::Random) {
-    cards.insert(option == CardInsertOption::ToTheTop ? cards.begin() : cards.end(), newCards.begin(), newCards.end());
+    cards.insert(option == CardInsertOption::ToTheTop ? cards.begin() : cards.end(), newCards.begin(),
+                 newCards.end());
     return;
   }
   for (const ItemPtr& card : newCards) {
@@ -182,6 +195,11 @@ void CardManager::ChangeCard(const ItemList& cards, AttributeType destination) {
   const Pile* pile = PileOf(destination);
   if (!pile) return;
   const ItemList former = std::exchange(this->*pile->cards, cards);
+  if (destination == AttributeType::ToHand) {
+    for (const ItemPtr& card : former) {
+      if (std::ranges::count(handCards, card) == 0) DropWaitingPlay(card);
+    }
+  }
   if (destination != AttributeType::ToEquip) return;
   for (const ItemPtr& card : former) RevokePassiveSkills(card);
   for (const ItemPtr& card : equippedCards) GrantPassiveSkills(card);
@@ -192,6 +210,7 @@ void CardManager::RemoveCardFrom(UnitType cardFrom, const ItemList& cards) {
     for (const ItemPtr& card : ItemList(cards)) {
       const bool wasThere = std::erase(this->*pile->cards, card) > 0;
       if (wasThere && cardFrom == UnitType::Equip) RevokePassiveSkills(card);
+      if (wasThere && cardFrom == UnitType::HandCard) DropWaitingPlay(card);
     }
   }
   GameManager::Screen().UpdateCardsInfo();
@@ -266,7 +285,8 @@ ItemList CardManager::GetCardsFrom(ItemList& cards, const Skill& skill, int coun
 }
 
 ItemList CardManager::GetCardsByCategory(UnitType cardFrom, CardAbilityType cardType) const {
-  return Filtered(GetPile(cardFrom), [&](const ItemPtr& card) { return card->GetCardAbilityType() == cardType; });
+  return Filtered(GetPile(cardFrom),
+                  [&](const ItemPtr& card) { return card->GetCardAbilityType() == cardType; });
 }
 
 ItemList CardManager::GetCardsByID(UnitType cardFrom, int cardID) const {
@@ -278,8 +298,8 @@ int CardManager::GetCardsTypeCount(const ItemList& cards, CardAbilityType cardTy
 }
 
 void CardManager::TriggerAllCards(TriggerTime moment) {
-  for (const ItemList* pile : {&libraryCards, &handCards, &discardCards, &equippedCards, &playerDuplication1Cards,
-                               &playerDuplication2Cards}) {
+  for (const ItemList* pile : {&libraryCards, &handCards, &discardCards, &equippedCards,
+                               &playerDuplication1Cards, &playerDuplication2Cards}) {
     TriggerBuffs(*pile, moment);
   }
 }
@@ -287,7 +307,9 @@ void CardManager::TriggerAllCards(TriggerTime moment) {
 void CardManager::TriggerEquippedCards(TriggerTime moment) { TriggerBuffs(equippedCards, moment); }
 
 void CardManager::TriggerHandCards(TriggerTime moment) {
-  const auto isNotEquipment = [](const ItemPtr& card) { return card->cardAbilityType != CardAbilityType::Equip; };
+  const auto isNotEquipment = [](const ItemPtr& card) {
+    return card->cardAbilityType != CardAbilityType::Equip;
+  };
   TriggerBuffs(Filtered(handCards, isNotEquipment), moment);
 }
 

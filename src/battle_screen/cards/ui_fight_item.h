@@ -124,7 +124,8 @@ class UIFightItem : public Component, public HoverHandler {
 
   UIFightPanel& panel_;
   Node& hitArea_;
-  Node& body_;  // The picture, which trails behind a jump.
+  Node& blank_;  // Keeps the pointer where the card rested, while it is enlarged.
+  Node& body_;   // The picture, which trails behind a jump.
   CardFace& face_;
   Image& veil_;
   Node& counterIcon_;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <deque>
-#include <map>
 
 #include "core/model/attribute_type.h"
 #include "core/model/card_types.h"
 #include "core/model/fwd.h"
 #include "core/model/status.h"
+#include "core/model/trigger_time.h"
 #include "engine/node.h"
 
 namespace tavrin {
@@ -47,9 +47,6 @@ class BattleQuestions : public Component {
   // Closes everything, unanswered.
   void BattleEnd();
 
-  // Where a picked card lay, so that it can fly from there once the answer has been carried out.
-  void NotePick(const ItemPtr& card, Vec2 position) { pickedAt_[card] = position; }
-
   void OnEnable() override;
 
  private:
@@ -57,19 +54,19 @@ class BattleQuestions : public Component {
                          AttributeType destination, CardUIOption cardOption);
   void OnCardSelectedEvent(const ItemList& picks);
   void CreateChoosePanel(CardChoice choice);
+  Routine AskNextChoice();
   void FightShowCards(const CardChoice& choice);
   void ShowOutcome(const CardChoice& choice, const ItemList& picks);
+  Vec2 PlaceOfPick(const ItemPtr& card, UnitType pile) const;
   ItemList GetUnannouncedMoves(const CardChoice& choice, const ItemList& picks) const;
 
   void OnCardOptionsEvent(const ItemPtr& card, const Status& optionsStatus, Unit* target);
-  void OnCardOptionsChosenEvent();
   void CardOptionStart(const CardOptionInfo& option);
 
   UIBattleManager& screen_;
   // The first of each is the one on screen.
   std::deque<CardChoice> choices_;
   std::deque<CardOptionInfo> cardOptionInfos_;
-  std::map<ItemPtr, Vec2> pickedAt_;
   Ref<UIFightChoose> uiFightChoose_;
   Ref<UISure> uiSure_;
 };

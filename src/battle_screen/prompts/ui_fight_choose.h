@@ -31,6 +31,8 @@ class UIFightChoose : public Component {
   void Sure();
   // Completes the choice at random.
   void AutoChoose();
+  // Gives the hand back and goes away, without an answer.
+  void Close();
 
  private:
   std::string Title() const;

@@ -13,6 +13,7 @@ struct PictureSet {
 
 constexpr PictureSet kSets[] = {
     {"art", ShootArt},
+    {"battle", ShootBattles},
     {"menus", ShootMenus},
 };
 

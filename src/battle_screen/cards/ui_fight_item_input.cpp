@@ -1,0 +1,289 @@
+// How a card widget answers the pointer: hovering, picking up, carrying, aiming and playing.
+
+#include "battle/cards/card_manager.h"
+#include "battle/game_manager.h"
+#include "battle_screen/cards/hand_fan.h"
+#include "battle_screen/cards/play_area.h"
+#include "battle_screen/cards/play_rules.h"
+#include "battle_screen/cards/target_arrow.h"
+#include "battle_screen/cards/ui_fight_item.h"
+#include "battle_screen/prompts/ui_fight_choose.h"
+#include "battle_screen/ui_battle_manager.h"
+#include "battle_screen/ui_fight_panel.h"
+#include "battle_screen/units/ui_fight_unit.h"
+#include "core/events/event_manager.h"
+#include "presentation/audio/audio_manager.h"
+#include "widgets/tooltips/tooltips.h"
+
+namespace tavrin {
+namespace {
+
+using enum ItemUIState;
+
+constexpr float kHoverScale = 2;
+// A pointer that has come less far than this from its press is not dragging.
+constexpr float kDragDistance = 40;
+constexpr float kDoubleTapSeconds = 0.2f;
+// How far the resting place of an enlarged card is drawn out, to join up with the card.
+constexpr float kBlankReach = 240;
+
+UIBattleManager& Screen() { return *UIBattleManager::GetInstance(); }
+GameManager& Game() { return *GameManager::GetInstance(); }
+
+}  // namespace
+
+bool UIFightItem::IsHeld() const { return itemUIState == MouseClicked || itemUIState == FollowMouse; }
+
+bool UIFightItem::NeedsTarget() const {
+  return uiItemType != UIItemType::Choose && item->GetSelectType() == SelectType::Unit;
+}
+
+void UIFightItem::SetInteractive(bool interactive) {
+  interactive_ = interactive;
+  RefreshHitArea();
+}
+
+void UIFightItem::RefreshHitArea() {
+  // The pointer must reach the units through a card that is to be aimed.
+  const UIFightItem* selected = interactive_ ? Screen().GetSelectedUICard() : nullptr;
+  GetNode().takesPointer = interactive_ && (!selected || (selected == this && !NeedsTarget()));
+
+  // Level with the fan, an enlarged card takes only its own slot, or it would hide its neighbours.
+  const bool raised = itemUIState == MouseEnter && GetNode().scale.x == kHoverScale;
+  hitArea_.Sized({kSize.x, raised ? kSize.y * 0.4f : kSize.y}).At({0, raised ? kSize.y * 0.3f : 0});
+  blank_.Sized(raised ? (kSize * normalScale + Vec2{0, kBlankReach}) / kHoverScale : Vec2{});
+  blank_.At((normalPosition - Position()) / kHoverScale).rotation = normalAngle;
+}
+
+void UIFightItem::OnPointerEnter(const PointerEvent&) {
+  if (itemUIState != Normal || !interactive_) return;
+  itemUIState = MouseEnter;
+  Screen().SetPointerEnterUICard(this);
+  // The first tap of two must not lift the card from under the second.
+  if (uiItemType == UIItemType::Fight && IsConsumeMode()) {
+    RestartRoutine("OnPointerEnterDelay", OnPointerEnterDelay());
+  } else {
+    PointerEnter();
+  }
+}
+
+Routine UIFightItem::OnPointerEnterDelay() {
+  co_await Seconds(kDoubleTapSeconds);
+  if (itemUIState == MouseEnter) PointerEnter();
+}
+
+void UIFightItem::PointerEnter() {
+  if (panel_.hand.Holds(*this)) {
+    moveTarget_ = MoveTarget::None;
+    panel_.hand.MoveNearCards(index);
+    JumpTo({normalPosition.x, panel_.layout.GetLargePos()}, kHoverScale, 0);
+  } else {
+    JumpTo(Position(), largeScale, 0);
+  }
+  GetNode().SetAsLastSibling();
+  RefreshHitArea();
+  if (!info_) info_ = &CreateItemInfos(*item, GetNode().GlobalRect());
+}
+
+void UIFightItem::OnPointerExit(const PointerEvent&) {
+  StopRoutine("OnPointerEnterDelay");
+  DestroyInfo();
+  if (Screen().GetPointerEnterUICard() == this) Screen().SetPointerEnterUICard(nullptr);
+  if (itemUIState != MouseEnter) return;
+
+  // A finger that slips off the card with its first movement is dragging it all the same.
+  if (pressPoint_ && uiItemType == UIItemType::Fight && Input::GetMouseButton(MouseButton::Left)) {
+    SetMouseClicked();
+    if (IsHeld()) return;
+  }
+  itemUIState = Normal;
+  pressPoint_.reset();
+  rightPressed_ = false;
+  if (panel_.hand.Holds(*this)) {
+    JumpTo(normalPosition, normalScale, normalAngle);
+    GetNode().SetSiblingIndex(index);
+    panel_.hand.ReturnNearCardsSoon();
+  } else {
+    JumpTo(Position(), normalScale, 0);
+  }
+  RefreshHitArea();
+}
+
+void UIFightItem::OnMouseButton(const PointerEvent& event) {
+  if (itemUIState == Normal || itemUIState == Play || !interactive_) return;
+  if (uiItemType != UIItemType::Fight && uiItemType != UIItemType::Choose) return;
+
+  if (event.button == MouseButton::Right) {
+    OnRightButton(event.pressed);
+  } else if (event.button == MouseButton::Left) {
+    event.pressed ? OnPress(event) : OnRelease();
+  }
+}
+
+void UIFightItem::OnPress(const PointerEvent& event) {
+  if (itemUIState == FollowMouse) return Drop();
+  pressPoint_ = event.position;
+  const bool isDoubleTap =
+      Time::RealNow() - std::exchange(lastClickTime_, Time::RealNow()) < kDoubleTapSeconds;
+  if (isDoubleTap && TryConsume()) return;
+  // A finger cannot hover, so it may rest on a card and read it.
+  if (!event.touch && !onChoose) SetMouseClicked();
+}
+
+void UIFightItem::OnRelease() {
+  // A flick can be over before the next update.
+  FollowInput();
+  const bool pressedHere = std::exchange(pressPoint_, std::nullopt).has_value();
+  if (uiItemType == UIItemType::Choose) {
+    if (pressedHere && itemUIState != Normal) OnClick();
+  } else if (itemUIState == FollowMouse) {
+    Drop();
+  } else if (itemUIState == MouseClicked) {
+    ReturnHand();
+  }
+}
+
+void UIFightItem::OnRightButton(bool pressed) {
+  const bool clicked = std::exchange(rightPressed_, pressed) && !pressed;
+  if (IsHeld()) {
+    ReturnHand(MoveTarget::ReturnHandFast);
+    AudioManager::GetInstance()->PutDownCardAudio();
+  } else if (clicked) {
+    TryConsume();
+  }
+}
+
+bool UIFightItem::TryConsume() {
+  if (uiItemType != UIItemType::Fight || !IsConsumeMode() || !MayPickUpCards()) return false;
+  if (Game().isTurnButtonPressed) return false;
+  PlayCard(true);
+  return true;
+}
+
+void UIFightItem::FollowInput() {
+  const Vec2 pointer = Input::MousePosition();
+  const bool dragged = pressPoint_ && Distance(*pressPoint_, pointer) > kDragDistance;
+  if (itemUIState == MouseEnter && dragged && !onChoose) SetMouseClicked();
+  if (!IsHeld()) return;
+
+  if (leavePanel_ && pointer.y <= panel_.layout.ReturnHeight()) return ReturnHand();
+  if (!leavePanel_ && dragged && pointer.y > panel_.layout.LeaveHeight()) {
+    leavePanel_ = true;
+    SetScaleNormal();
+    if (uiItemType == UIItemType::Fight) SetMouseFollow();
+  }
+  if (itemUIState == FollowMouse && NeedsTarget()) {
+    panel_.arrow.DrawLine(*this);
+  } else if (IsHeld()) {
+    FollowPointer();
+  }
+}
+
+// All of the card stays in view, to be read.
+void UIFightItem::FollowPointer() {
+  const Vec2 pointer = Input::MousePosition();
+  const float lowest = panel_.layout.GetLargePos() - kSize.y * (kHoverScale - GetNode().scale.y) / 2;
+  const Vec2 position{pointer.x, std::max(pointer.y, lowest)};
+  const float sizeSpeed = sizeSpeed_;
+  JumpTo(position, GetNode().scale.x, 0);
+  sizeSpeed_ = sizeSpeed;
+}
+
+void UIFightItem::SetMouseClicked() {
+  if (itemUIState != MouseEnter) return;
+  if (uiItemType == UIItemType::Choose ? !uiFightChoose : !MayPickUpCards()) return;
+  itemUIState = MouseClicked;
+  moveTarget_ = MoveTarget::None;
+  uiFightUnit = nullptr;
+  GetNode().SetAsLastSibling();
+  Screen().SetSelectUICard(this);
+  panel_.hand.SetSelectCard(this);
+  DestroyInfo();
+  AudioManager::GetInstance()->PickUpCardAudio();
+}
+
+void UIFightItem::SetMouseFollow() {
+  if (Game().isTurnButtonPressed) return ReturnHand();
+  if (const auto objection = ObjectionToLifting(*item)) {
+    Game().player->Say(*objection);
+    return ReturnHand();
+  }
+  CursorFlash();
+  itemUIState = FollowMouse;
+}
+
+void UIFightItem::Drop() {
+  // Between the two heights the card stays on the pointer, neither played nor taken back.
+  if (!NeedsTarget() && Input::MousePosition().y < panel_.layout.LeaveHeight()) return;
+  PlayCard(false);
+}
+
+bool UIFightItem::PlayCard(bool consumeCardsToGainEnergy, bool automatic) {
+  const bool refused =
+      Game().isPlayerTurn() && !ArePlayingConditionsSatisfied(*item, consumeCardsToGainEnergy);
+  if (refused) Game().player->Say(kCannotPlayNow);
+
+  const bool lacksTarget = NeedsTarget() && !consumeCardsToGainEnergy && !automatic &&
+                           (!uiFightUnit || uiFightUnit->IsHide() || IsDeadOrGone(uiFightUnit->unit));
+  if (refused || lacksTarget) {
+    if (!automatic) ReturnHand();
+    return false;
+  }
+  panel_.played.SetPlayedCard(*this, consumeCardsToGainEnergy);
+  return true;
+}
+
+void UIFightItem::FireHeroSkill() {
+  const Ref<UIFightUnit> aimedAt = uiFightUnit;
+  LetGo();
+  itemUIState = Normal;
+  panel_.hand.SetSelectCard(nullptr);
+  if (NeedsTarget() && !aimedAt) return;
+  SetInteractive(false);
+  EventManager::PlayCard(ItemPtr(item), NeedsTarget() ? aimedAt->unit.Get() : nullptr, false, true);
+}
+
+void UIFightItem::OnClick() {
+  if (!uiFightChoose) return;
+  LetGo();
+  itemUIState = Normal;
+  SetInteractive(false);
+  SetScaleNormal();
+  uiFightChoose->OnClick(*this);
+}
+
+void UIFightItem::LetGo() {
+  leavePanel_ = false;
+  pressPoint_.reset();
+  rightPressed_ = false;
+  DestroyInfo();
+  if (Screen().GetSelectedUICard() != this) return;
+  panel_.arrow.DeletePoints();
+  Screen().SetSelectUICard(nullptr);
+  if (uiFightUnit) uiFightUnit->SetCursor(false);
+}
+
+void UIFightItem::ReturnHand(MoveTarget moveTarget) {
+  LetGo();
+  itemUIState = Normal;
+  uiFightUnit = nullptr;
+  SetMoveTarget(moveTarget, normalPosition);
+  SetScaleNormal();
+  SetAngle(normalAngle);
+  GetNode().SetSiblingIndex(index);
+  panel_.hand.ReturnNearCards();
+}
+
+void UIFightItem::LeaveHand() {
+  LetGo();
+  itemUIState = Play;
+  moveTarget_ = MoveTarget::None;
+  stale_ = true;
+  SetCursor(false);
+  SetInteractive(false);
+  SetScaleNormal();
+}
+
+void UIFightItem::DestroyInfo() { CloseTooltip(info_); }
+
+}  // namespace tavrin

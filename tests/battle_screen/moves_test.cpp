@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "battle_screen/cards/hand_fan.h"
+#include "battle_screen/cards/ui_fight_item.h"
+#include "battle_screen/hud/turn_controls.h"
+#include "battle_screen/moves/card_flights.h"
+#include "core/events/event_manager.h"
+#include "run/saves/preferences.h"
+#include "support/practice_battle.h"
+
+namespace tavrin {
+namespace {
+
+using namespace practice;
+using enum AttributeType;
+using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
+
+void Move(Battle& battle, const ItemList& cards, UnitType from, AttributeType to) {
+  battle.piles.RemoveCardFrom(from, cards);
+  battle.piles.MoveCard(cards, from, to, CardInsertOption::ToTheBottom);
+}
+
+// Two cards that lie in the pile and are shown there, or new ones for a source that is no pile.
+ItemList TwoCardsOf(Battle& battle, UnitType pile) {
+  const std::map<UnitType, AttributeType> entrances{{UnitType::HandCard, ToHand},
+                                                    {UnitType::LibraryCard, ToLibrary},
+                                                    {UnitType::DiscardCard, ToDiscard},
+                                                    {UnitType::Equip, ToEquip},
+                                                    {UnitType::SacrificeCard, ToSacrifice},
+                                                    {UnitType::PlayerDuplication1Card, ToPlayerDuplication1},
+                                                    {UnitType::PlayerDuplication2Card, ToPlayerDuplication2}};
+  const ItemList cards{NewCard(kArmour), NewCard(kArmour)};
+  if (entrances.contains(pile)) {
+    battle.piles.MoveCard(cards, UnitType::AvailableCards, entrances.at(pile), CardInsertOption::ToTheTop,
+                          false);
+    battle.Step();
+    battle.Settle();
+  }
+  return cards;
+}
+
+class EveryMove : public testing::TestWithParam<UnitType> {};
+INSTANTIATE_TEST_SUITE_P(From, EveryMove,
+                         testing::Values(UnitType::PlayedCard, UnitType::HandCard, UnitType::LibraryCard,
+                                         UnitType::DiscardCard, UnitType::Equip, UnitType::PlayerCard,
+                                         UnitType::PlayerDuplication1Card, UnitType::PlayerDuplication2Card,
+                                         UnitType::SacrificeCard, UnitType::AvailableCards),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_P(EveryMove, IsAcknowledgedOnceAndLeavesTheTruePiles) {
+  const UnitType from = GetParam();
+  for (const AttributeType to : {ToHand, ToLibrary, ToDiscard, ToDestroy, ToEquip, ToSacrifice, ToPlay,
+                                 ToPlayerDuplication1, ToPlayerDuplication2, None}) {
+    SCOPED_TRACE(EnumName(to));
+    Battle battle({});
+    const ItemList cards = TwoCardsOf(battle, from);
+    Arrivals arrivals;
+    Move(battle, cards, from, to);
+    ASSERT_TRUE(battle.screen.HaveCardMove());
+    battle.Settle();
+
+    // The hero's own card is the only one that is played by moving it; these then go to the bar.
+    const AttributeType end = from == UnitType::PlayerCard && to == ToPlay ? ToEquip : to;
+    const bool isReported = end >= ToDestroy && end <= ToSacrifice;
+    EXPECT_EQ(arrivals.at.size(), isReported ? 1 : 0);
+    EXPECT_THAT(arrivals.at[end], UnorderedElementsAreArray(isReported ? cards : ItemList()));
+    EXPECT_TRUE(BattleHands::CanUseHeroSkill());
+
+    battle.Run(0.3f);
+    EXPECT_EQ(battle.panel.GetNode().GetAllActive<UIFightItem>().size(), battle.piles.handCards.size());
+  }
+}
+
+TEST(Moves, OfOneCardThroughSeveralPilesInAFrameAreAllAcknowledged) {
+  Battle battle({});
+  const ItemList cards = TwoCardsOf(battle, UnitType::LibraryCard);
+  Arrivals arrivals;
+  Move(battle, cards, UnitType::LibraryCard, ToHand);
+  Move(battle, cards, UnitType::HandCard, ToEquip);
+  Move(battle, cards, UnitType::Equip, ToDiscard);
+  Move(battle, cards, UnitType::DiscardCard, ToHand);
+  Move(battle, {cards[0]}, UnitType::HandCard, ToDestroy);
+  battle.Settle();
+  EXPECT_EQ(arrivals.at[ToHand].size(), 4);
+  EXPECT_EQ(arrivals.at[ToEquip].size(), 2);
+  EXPECT_EQ(arrivals.at[ToDiscard].size(), 2);
+  EXPECT_THAT(arrivals.at[ToDestroy], ElementsAre(cards[0]));
+}
+
+TEST(Moves, APlayedCardCanReturnToTheHandAndBePlayedAgain) {
+  Battle battle({kBoomerang});
+  const Ref<UIFightItem> widget = battle.panel.hand.WidgetOf(battle.InHand(kBoomerang));
+  Arrivals arrivals;
+  battle.PlayAndSettle(kBoomerang);
+  battle.PlayAndSettle(kBoomerang);
+  EXPECT_EQ(arrivals.at[ToHand].size(), 2);
+  EXPECT_EQ(battle.panel.hand.WidgetOf(battle.InHand(kBoomerang)), widget);
+}
+
+TEST(Moves, HandCardsLeaveFromTheRightAndLandEvenIfTheCurveShortens) {
+  Battle battle({});
+  const auto& fan = battle.panel.hand.Cards();
+  const ItemList cards{fan[0]->item, fan[2]->item, fan[4]->item};
+  Arrivals arrivals;
+  Move(battle, cards, UnitType::HandCard, ToDiscard);
+  battle.Settle();
+  EXPECT_THAT(arrivals.at[ToDiscard], ElementsAre(cards[2], cards[1], cards[0]));
+
+  Move(battle, {fan[0]->item}, UnitType::HandCard, ToLibrary);
+  battle.Run(0.4f);
+  ASSERT_TRUE(arrivals.at[ToLibrary].empty());
+  battle.panel.flights.SetPace(true);
+  battle.Step();
+  EXPECT_EQ(arrivals.at[ToLibrary].size(), 1);
+}
+
+TEST(Moves, MoreCardsThanTheRowsHoldAreAllAcknowledged) {
+  Battle battle(std::vector<int>(15, kStrike));
+  Arrivals arrivals;
+  const ItemList library = battle.piles.libraryCards;
+  Move(battle, library, UnitType::LibraryCard, ToLibrary);
+  battle.Run(0.7f);
+  EXPECT_EQ(battle.panel.layout.flightT.GetAllActive<UIFightItem>().size(), 16);
+  battle.Settle();
+  EXPECT_THAT(arrivals.at[ToLibrary], UnorderedElementsAreArray(library));
+}
+
+TEST(Moves, AnExchangedHandIsMatchedByCard) {
+  Battle battle({kStrike});
+  const ItemPtr strike = battle.InHand(kStrike);
+  const UIFightItem* widget = battle.panel.hand.WidgetOf(strike);
+  for (const int others : {7, 1}) {
+    ItemList hand;
+    for (int i = 0; i < others; ++i) hand.push_back(NewCard(kDear));
+    hand.push_back(strike);
+    battle.piles.ChangeCard(hand, ToHand);
+    battle.screen.RefreshHandCards();
+    EXPECT_EQ(BattleHands::Discrepancy(), "");
+    EXPECT_EQ(battle.panel.hand.WidgetOf(strike), widget);
+  }
+}
+
+TEST(Moves, TheCardSpeedIsReadAsTheBattleStartsAndHeardDuringIt) {
+  Battle battle({});
+  EventManager::BattleEnd();
+  battle.Step();
+  Preferences().SetCardSpeedUp(true);
+  battle.skirmish.Fight();
+  EXPECT_EQ(battle.panel.flights.TimeScale(), 0.65f);
+  EventManager::CardSpeedSelected(false);
+  EXPECT_EQ(battle.panel.flights.TimeScale(), 0.9f);
+}
+
+}  // namespace
+}  // namespace tavrin

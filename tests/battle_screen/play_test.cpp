@@ -1,0 +1,256 @@
+#include <gmock/gmock.h>
+
+#include "battle_screen/cards/hand_fan.h"
+#include "battle_screen/cards/play_area.h"
+#include "battle_screen/cards/target_arrow.h"
+#include "battle_screen/cards/ui_fight_item.h"
+#include "battle_screen/hud/block_badge.h"
+#include "battle_screen/hud/equipment_bar.h"
+#include "battle_screen/hud/hero_hud.h"
+#include "battle_screen/hud/life_counter.h"
+#include "battle_screen/hud/turn_controls.h"
+#include "core/text/lang.h"
+#include "engine/ui/text.h"
+#include "support/practice_battle.h"
+#include "widgets/ui_manager.h"
+
+namespace tavrin {
+namespace {
+
+using namespace practice;
+
+std::string TextAt(const Driver& driver, std::string_view path) {
+  const Node* node = driver.FindNode(path);
+  return node ? node->Get<Text>()->GetText() : "(not shown)";
+}
+
+// Every test here is played once with a mouse and once with a finger.
+class Playing : public testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(With, Playing, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Finger" : "Mouse"; });
+
+TEST_P(Playing, AWholeBattleIsWonAndTheNextStartsClean) {
+  Battle battle({kStrike, kStrike, kArmour, kGuard, kStrike, kStrike}, {kRat, kRat});
+  battle.touch = GetParam();
+  EXPECT_EQ(battle.panel.hud.life.Shown(), 16);
+  EXPECT_EQ(battle.panel.hud.ShownEnergy(), 3);
+
+  battle.hands.UseHeroSkill();
+  battle.Settle();
+  EXPECT_EQ(battle.piles.handCards.size(), 6);
+  battle.PlayAndSettle(kArmour);
+  battle.PlayAndSettle(kStrike, &battle.Foe(1));
+  EXPECT_EQ(battle.Foe(0).GetAttribute(AttributeType::HealthPoint), 12);
+  EXPECT_EQ(battle.Foe(1).GetAttribute(AttributeType::HealthPoint), 6);
+  battle.PlayAndSettle(kStrike, &battle.Foe(1));
+  EXPECT_EQ(battle.panel.hud.ShownEnergy(), 0);
+
+  battle.hands.EndTurn();
+  battle.Settle();
+  EXPECT_EQ(battle.panel.hud.life.Shown(), 11) << "three cards played, and two bitten off";
+
+  battle.PlayAndSettle(kGuard);
+  EXPECT_EQ(battle.panel.hud.block.Shown(), 5);
+  battle.PlayAndSettle(kStrike, &battle.Foe());
+  battle.hands.Play(battle.InHand(kStrike), &battle.Foe());
+  battle.Await("the end", [&] { return battle.skirmish.BattlesEnded() == 1; });
+  EXPECT_EQ(battle.FindNode("FightPanel"), nullptr);
+
+  battle.skirmish.Fight();
+  battle.Settle();
+  EXPECT_EQ(battle.panel.GetNode().GetAllActive<UIFightItem>().size(), 5);
+  EXPECT_EQ(battle.panel.hud.block.Shown(), 0);
+}
+
+TEST_P(Playing, AClickReturnsACardWhereverOnItThePointerIs) {
+  Battle battle({kGuard});
+  battle.touch = GetParam();
+  const UIFightItem& card = *battle.panel.hand.Cards()[2];
+  battle.Click(card.GetNode());
+  battle.Settle();
+  if (!battle.touch) {
+    // The enlarged card reaches far above the height at which a drag would play it.
+    battle.Step(2);
+    battle.Glide(card.Position() + Vec2{0, 200});
+    battle.Press();
+    ASSERT_TRUE(card.IsHeld());
+    battle.Release();
+    battle.Settle();
+  }
+  EXPECT_EQ(battle.piles.handCards.size(), 5);
+  EXPECT_EQ(battle.screen.GetSelectedUICard(), nullptr);
+}
+
+TEST_P(Playing, AnAimedCardNeedsAFoeUnderThePointer) {
+  Battle battle({kStrike});
+  battle.touch = GetParam();
+  battle.hands.Lift(battle.InHand(kStrike), &battle.Foe());
+  battle.Step();
+  EXPECT_TRUE(battle.panel.arrow.IsLit());
+  EXPECT_NE(battle.FindNode("Unit/Target"), nullptr);
+
+  battle.Glide(battle.Hero().uiFightUnit->GetNode().GlobalPosition());
+  EXPECT_TRUE(battle.panel.arrow.HaveLine());
+  EXPECT_FALSE(battle.panel.arrow.IsLit());
+  EXPECT_EQ(battle.FindNode("Unit/Target"), nullptr);
+
+  battle.Release();
+  battle.Settle();
+  EXPECT_FALSE(battle.panel.arrow.HaveLine());
+  EXPECT_EQ(battle.Energy(), 3);
+}
+
+TEST_P(Playing, TheHeroSaysWhyACardIsRefused) {
+  const std::tuple<int, Card, const char*> cases[] = {
+      {kKnight, kDear, "PopupDesc8"}, {kBurner, kDear, "PopupDesc12"}, {kKnight, kForbidden, "PopupDesc9"}};
+  for (const auto& [hero, card, line] : cases) {
+    Battle battle({card}, {kWall}, hero);
+    battle.touch = GetParam();
+    EXPECT_FALSE(battle.panel.hand.WidgetOf(battle.InHand(card))->IsCursorActive());
+    EXPECT_TRUE(battle.panel.hand.WidgetOf(battle.InHand(kGuard))->IsCursorActive());
+    EXPECT_FALSE(battle.hands.Play(battle.InHand(card)));
+    EXPECT_EQ(TextAt(battle, "Speech/Line"), Lang::GetValue(line));
+    battle.Settle();
+  }
+}
+
+TEST_P(Playing, OnlyAHeroWhoBurnsCardsGainsEnergyFromThem) {
+  for (const int hero : {kBurner, kKnight}) {
+    Battle battle({kDear}, {kWall}, hero);
+    battle.touch = GetParam();
+    EXPECT_EQ(battle.hands.Consume(battle.InHand(kDear)), hero == kBurner);
+    battle.Settle();
+    EXPECT_EQ(battle.panel.hud.ShownEnergy(), hero == kBurner ? 4 : 3);
+    EXPECT_EQ(battle.piles.sacrificeCards.size(), hero == kBurner ? 1 : 0);
+  }
+}
+
+TEST_P(Playing, EveryCardOfAFullHandComesUpAsThePointerCrossesIt) {
+  Battle battle({});
+  battle.game.FireSkill(battle.Hero(), Data::Command(DataType::Skill, 101, 1), nullptr, nullptr);
+  battle.Settle();
+  const auto& cards = battle.panel.hand.Cards();
+  ASSERT_EQ(cards.size(), 10);
+
+  battle.touch = GetParam();
+  for (const UIFightItem* card : cards) {
+    battle.hands.Inspect(card->item);
+    EXPECT_EQ(card->GetNode().scale.x, 2);
+    if (battle.touch) battle.Release();
+  }
+  if (battle.touch) return;
+
+  std::vector<int> raised;
+  battle.afterFrame = [&] {
+    const UIFightItem* card = battle.screen.GetPointerEnterUICard();
+    if (card && (raised.empty() || raised.back() != card->index)) raised.push_back(card->index);
+  };
+  battle.MoveTo({200, 90});
+  battle.Run(1);
+  battle.Glide({1700, 90}, 3);
+  EXPECT_THAT(raised, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
+}
+
+TEST(HeldCard, GoesBackOnARightClickOrWhenCarriedDown) {
+  Battle battle({kGuard});
+  battle.hands.Lift(battle.InHand(kGuard));
+  battle.Press(MouseButton::Right);
+  EXPECT_EQ(battle.screen.GetSelectedUICard(), nullptr);
+  battle.Release(MouseButton::Right);
+  battle.Release();
+
+  battle.hands.Lift(battle.InHand(kGuard));
+  battle.Glide({900, 200});
+  EXPECT_EQ(battle.screen.GetSelectedUICard(), nullptr);
+  battle.Release();
+  battle.Settle();
+  EXPECT_EQ(battle.Energy(), 3);
+}
+
+TEST(QueuedPlays, RunInOrderAndCannotOverspend) {
+  Battle battle({kStrike, kStrike, kStrike, kStrike});
+  for (const ItemPtr& strike : battle.piles.GetCardsByID(UnitType::HandCard, kStrike)) {
+    battle.hands.Play(strike, &battle.Foe());
+  }
+  EXPECT_FALSE(battle.game.playingCards.empty());
+  battle.Settle();
+  EXPECT_EQ(battle.piles.discardCards.size(), 3);
+  EXPECT_EQ(battle.Foe().GetAttribute(AttributeType::HealthPoint), 500 - 18);
+}
+
+TEST(QueuedPlays, OneThatIsDiscardedMeanwhileIsDropped) {
+  Battle battle({kPurge, kStrike});
+  battle.hands.Play(battle.InHand(kPurge));
+  battle.hands.Play(battle.InHand(kStrike), &battle.Foe());
+  ASSERT_EQ(battle.game.playingCards.size(), 1);
+  battle.Settle();
+  EXPECT_EQ(battle.piles.discardCards.size(), 5);
+  EXPECT_EQ(battle.Foe().GetAttribute(AttributeType::HealthPoint), 500);
+}
+
+TEST(AutomaticPlays, HappenAtTheStartOrReturnToTheHandIfRefused) {
+  Battle battle({kOpener, kGuard, kGuard, kGuard, kGuard, kGuard, kCursed});
+  EXPECT_EQ(battle.piles.GetLifeCount() + battle.piles.discardCards.size(), 16) << "the opener is destroyed";
+  EXPECT_EQ(battle.panel.hud.block.Shown(), 5);
+
+  while (battle.piles.GetCardsByID(UnitType::HandCard, kCursed).empty()) {
+    battle.hands.UseHeroSkill();
+    battle.Settle();
+  }
+  EXPECT_EQ(TextAt(battle, "Speech/Line"), Lang::GetValue("PopupDesc9"));
+  EXPECT_TRUE(battle.panel.hand.WidgetOf(battle.InHand(kCursed))->GetInteractive());
+}
+
+TEST(HeroSkill, PlaysTheCopyThatStandsBesideTheHero) {
+  Battle battle({kGuard}, {kWall}, kMimic);
+  EXPECT_FALSE(BattleHands::CanUseHeroSkill());
+  battle.PlayAndSettle(kGuard);
+  ASSERT_TRUE(BattleHands::CanUseHeroSkill());
+  battle.hands.UseHeroSkill();
+  battle.Settle();
+  EXPECT_EQ(battle.panel.hud.block.Shown(), 10);
+}
+
+TEST(Equipment, ShowsItsCardAndItsClockWhichEndsTheTurnWhateverIsOpen) {
+  for (const Card card : {kGuard, kDiscardTwo, kGamble}) {
+    SCOPED_TRACE(card);
+    Battle battle({kClock, card});
+    battle.PlayAndSettle(kClock);
+    battle.Hover("Equipment/Equip");
+    EXPECT_EQ(battle.screen.hub.showCardsT.GetAllActive<UIFightItem>().size(), 1);
+    battle.Leave();
+    EXPECT_THAT(battle.screen.hub.showCardsT.GetAllActive<UIFightItem>(), testing::IsEmpty());
+    battle.Await("the countdown", [&] { return TextAt(battle, "Equip/Times") == "3"; });
+
+    card == kGuard ? battle.hands.Lift(battle.InHand(card)) : battle.PlayAndAwaitQuestion(card);
+    battle.Await("the second turn", [&] { return battle.game.curTurn == 2; });
+    battle.Settle();
+    EXPECT_EQ(battle.screen.GetSelectedUICard(), nullptr);
+    EXPECT_EQ(battle.piles.discardCards.size(), card == kGuard ? 0 : card == kGamble ? 1 : 3);
+  }
+}
+
+TEST(HandFan, FollowsTheShapeOfTheWindow) {
+  Battle battle({});
+  const PanelLayout& layout = battle.panel.layout;
+  const float drops[] = {34, 16, 0, 16, 34};
+  for (int i = 0; i < 5; ++i) {
+    const FanSlot slot = GetFanSlot(layout, i, 5);
+    EXPECT_FLOAT_EQ(layout.Hand().y - slot.position.y, drops[i]);
+    EXPECT_FLOAT_EQ(slot.angle, 6 - 3 * i);
+    EXPECT_FLOAT_EQ(slot.pivot.x, 0.75f - 0.1f * i);
+  }
+
+  const UIFightItem& middle = *battle.panel.hand.Cards()[2];
+  const Vec2 before = middle.Position();
+  for (const auto& [size, shift] :
+       {std::pair<Resolution, Vec2>{{1024, 768}, {0, 70}}, {{2400, 1080}, {240, 0}}}) {
+    Service<Window>().SetResolution(size, false);
+    battle.Run(1);
+    EXPECT_NEAR(Distance(middle.Position(), before + shift), 0, 0.01);
+  }
+  battle.PlayAndSettle(kGuard);
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "battle_screen/units/buff_row.h"
+#include "battle_screen/units/ui_bar.h"
+#include "battle_screen/units/ui_fight_unit.h"
+#include "engine/ui/text.h"
+#include "support/inline_content.h"
+#include "support/practice_battle.h"
+#include "widgets/ui_manager.h"
+
+namespace tavrin {
+namespace {
+
+using namespace practice;
+
+class UnitWidget : public testing::Test {
+ protected:
+  std::string Shown(std::string_view path) const {
+    const Node* node = battle.FindNode(path);
+    return node ? node->Get<Text>()->GetText() : "";
+  }
+
+  Battle battle{{}, {kRat}};
+  UnitView& widget = *battle.Foe().uiFightUnit;
+};
+
+TEST_F(UnitWidget, TheBarTrailsALossAndAlwaysEndsOnTheLastValue) {
+  const UIBar& bar = *widget.GetNode().GetInChildren<UIBar>();
+  widget.ShowHPBar(3, 12, true);
+  battle.Run(0.25f);
+  EXPECT_EQ(bar.Fill(), 0.25f);
+  EXPECT_NEAR(bar.Trail(), 0.75f, 0.05f);
+
+  widget.ShowHPBar(3, 6, true);
+  battle.Run(1);
+  EXPECT_EQ(Shown("Health/Value"), "3 / 6");
+  EXPECT_EQ(bar.Trail(), 0.5f);
+
+  for (const float health : {5, 4, 3, 2}) widget.ShowHPBar(health, 6, true);
+  battle.Run(0.2f);
+  EXPECT_EQ(Shown("Health/Value"), "4 / 6");
+  widget.ShowHPBar(0, 0, true);
+  battle.Run(1);
+  EXPECT_EQ(Shown("Health/Value"), "0 / 0");
+  EXPECT_EQ(bar.Fill(), 0);
+}
+
+TEST_F(UnitWidget, NumbersRiseOneAfterAnotherAndTheirWidgetsAreReused) {
+  const Node& layer = battle.screen.floatingTexts.GetNode();
+  battle.Run(1.5f);
+  for (int volley = 0; volley < 2; ++volley) {
+    for (const char* number : {"1", "2", "3"}) widget.ShowDamage(number, kDamageColor);
+    for (const char* number : {"1", "2", "3"}) {
+      EXPECT_EQ(Shown("Damage/Info"), number);
+      battle.Run(0.17f);
+    }
+    battle.Run(1);
+    EXPECT_EQ(Shown("Damage/Info"), "");
+  }
+  EXPECT_EQ(layer.ChildCount(), 3);
+}
+
+TEST_F(UnitWidget, ALineGivesWayToTheNextAfterASecond) {
+  widget.ShowDialog("first", false);
+  widget.ShowDialog("second", false);
+  widget.ShowDialog("second", false);
+  for (const auto& [seconds, line] :
+       {std::pair{0.9f, "first"}, {0.2f, "second"}, {1.8f, "second"}, {0.3f, ""}}) {
+    battle.Run(seconds);
+    EXPECT_EQ(Shown("Speech/Line"), line);
+  }
+}
+
+TEST_F(UnitWidget, BuffsAndIntentAreShownAndExplained) {
+  for (const char* json :
+       {R"({"ID": 1, "times": -3, "isDisplay": true, "type": "DeBuff"})", R"({"ID": 2, "times": 1})"}) {
+    battle.Foe().AddBuff(Authored<Buff>(json), battle.Hero().GetStatus());
+  }
+  EXPECT_EQ(widget.GetNode().GetAllActive<UIBuff>().size(), 1);
+  EXPECT_EQ(Shown("Buff/Times"), "3");
+  EXPECT_EQ(Shown("Intent/Number"), "2");
+
+  const Node& tooltips = battle.screen.hub.infosT;
+  for (const char* part : {"Buff", "Intent", "Body"}) {
+    battle.Hover(*widget.GetNode().FindChild(part));
+    EXPECT_EQ(tooltips.ChildCount(), 1) << part;
+  }
+  widget.Dismiss();
+  battle.Step(2);
+  EXPECT_EQ(tooltips.ChildCount(), 0);
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,206 @@
+#include <algorithm>
+
+#include "battle/cards/card_manager.h"
+#include "battle/game_manager.h"
+#include "battle/units/camp_manager.h"
+#include "core/events/event_manager.h"
+#include "core/model/item_db.h"
+#include "core/model/skill_db.h"
+#include "core/text/text_manager.h"
+#include "dev/battle_hands.h"
+#include "dev/gallery/gallery.h"
+#include "dev/skirmish.h"
+
+namespace tavrin {
+namespace {
+
+using enum AttributeType;
+
+CardManager& Piles() { return *CardManager::GetInstance(); }
+Unit& Hero() { return *GameManager::GetInstance()->player; }
+Unit& Foe(int index) { return *CampManager::GetInstance()->GetEnemyUnits(Hero().GetCampID()).at(index); }
+
+int UnitWithFigure(std::string_view figure) {
+  for (const UnitTemplate& unit : UnitDB::LoadDB().units) {
+    if (unit.figure.name == figure) return unit.ID;
+  }
+  throw std::runtime_error(fmt::format("no unit has the figure {}", figure));
+}
+
+// The first few cards of the table that suit.
+std::vector<int> CardsWhere(const std::function<bool(const Item&)>& suits, std::size_t count) {
+  std::vector<int> IDs;
+  for (const Item& card : ItemDB::LoadDB().items) {
+    if (IDs.size() < count && card.itemType == ItemType::Card && suits(card)) IDs.push_back(card.ID);
+  }
+  if (IDs.empty()) throw std::runtime_error("no card suits the picture");
+  return IDs;
+}
+
+std::vector<int> CardsOf(CardAbilityType category, std::size_t count) {
+  return CardsWhere([category](const Item& card) { return card.cardAbilityType == category; }, count);
+}
+
+// Deals attack, defence and skill in turn, so that any hand shows them all.
+std::vector<int> MixedDeck() {
+  constexpr std::size_t kEach = 8;
+  const std::vector<int> kinds[] = {CardsOf(CardAbilityType::Attack, kEach),
+                                    CardsOf(CardAbilityType::Defense, kEach),
+                                    CardsOf(CardAbilityType::Skill, kEach)};
+  std::vector<int> deck;
+  for (std::size_t i = 0; i < kEach; ++i) {
+    for (const std::vector<int>& kind : kinds) deck.push_back(kind[i % kind.size()]);
+  }
+  return deck;
+}
+
+ItemList NewCards(const std::vector<int>& IDs) {
+  ItemList cards;
+  for (const int ID : IDs) cards.push_back(NewCard(ID, &Hero()));
+  return cards;
+}
+
+void Give(const std::vector<int>& IDs, AttributeType destination) {
+  Piles().MoveCard(NewCards(IDs), UnitType::AvailableCards, destination, CardInsertOption::ToTheBottom);
+}
+
+// Puts some of the game's buffs on a unit.
+void Afflict(Unit& unit, BuffType type, std::size_t count) {
+  for (const Skill& skill : SkillDB::LoadDB().skills) {
+    for (const BuffPtr& buff : skill.buffList) {
+      if (unit.buffs.size() < count && buff->isDisplay && buff->type == type)
+        unit.AddBuff(*buff, Hero().GetStatus());
+    }
+  }
+}
+
+void Block(Unit& unit, float amount) {
+  unit.SetBasicAttribute(Defense, amount);
+  unit.ShowDefense();
+}
+
+void AskFor(const ItemList& cards, UnitType pile, int count) {
+  const auto skill = std::make_shared<Skill>();
+  skill->skillSelectType = SkillSelectType::Select;
+  skill->skillTargetType = pile;
+  skill->targetCount = count;
+  EventManager::SelectCard(cards, skill, {}, None, CardUIOption::Battle);
+}
+
+void Settle(Sandbox& game) {
+  game.Await("the player's move", BattleHands::IsPlayersMove);
+  game.Run(1.5f);
+}
+
+Sandbox& OpenBattle(Gallery& gallery, std::string landscape, std::string_view hero,
+                    std::initializer_list<std::string_view> foes) {
+  Sandbox& game = gallery.NewGame();
+  SkirmishSetup setup{.heroID = UnitWithFigure(hero), .deck = MixedDeck(), .landscape = std::move(landscape)};
+  for (const std::string_view foe : foes) setup.foes.push_back(UnitWithFigure(foe));
+  Skirmish& skirmish = Skirmish::Open(game.GetEngine(), setup);
+  game.Step();
+  skirmish.Fight();
+  Settle(game);
+  return game;
+}
+
+ItemPtr AimedCard() {
+  const auto card = std::ranges::find_if(Piles().handCards, [](const ItemPtr& held) {
+    return held->GetSelectType() == SelectType::Unit && BattleHands::CanPlay(held);
+  });
+  if (card == Piles().handCards.end()) throw std::runtime_error("the hand has no card to aim");
+  return *card;
+}
+
+void ShootATurn(Gallery& gallery) {
+  Sandbox& game =
+      OpenBattle(gallery, "gleanings", "hero/warden", {"enemy/tithe_rat", "enemy/rook", "enemy/bristleback"});
+  BattleHands hands(game);
+  Give(CardsOf(CardAbilityType::Equip, 2), ToEquip);
+  Give(CardsOf(CardAbilityType::Attack, 3), ToDiscard);
+  Afflict(Hero(), BuffType::Buff, 2);
+  Afflict(Foe(1), BuffType::DeBuff, 2);
+  Block(Hero(), 8);
+  Block(Foe(2), 5);
+  Settle(game);
+  gallery.Shoot("battle_at_rest");
+
+  hands.Lift(AimedCard(), &Foe(1));
+  game.Run(1);
+  gallery.Shoot("battle_aiming");
+  game.Release();
+  game.Leave();
+  game.Await("the blow", [&] { return game.FindNode("FloatingTexts/Damage") != nullptr; });
+  game.Run(0.1f);
+  gallery.Shoot("battle_blow");
+  Settle(game);
+
+  game.Hover(Foe(1).uiFightUnit->GetNode());
+  game.Run(0.5f);
+  gallery.Shoot("battle_unit_tooltip");
+
+  const auto hasKeywords = [](const Item& card) {
+    return card.cardAbilityType == CardAbilityType::Attack &&
+           !TextManager::Getkeys(TextManager::GetUnReplaceDesc(card)).empty();
+  };
+  Give(CardsWhere(hasKeywords, 1), ToHand);
+  Settle(game);
+  hands.Inspect(Piles().handCards.back());
+  game.Run(0.5f);
+  gallery.Shoot("battle_card_tooltip");
+  game.Leave();
+
+  const ItemList burnt{Piles().handCards[1]};
+  Piles().RemoveCardFrom(UnitType::HandCard, burnt);
+  Piles().MoveCard(burnt, UnitType::HandCard, ToDestroy, CardInsertOption::Random);
+  game.Await("the fire", [&] { return game.FindNode("BattleCard/Fire") != nullptr; });
+  game.Run(0.25f);
+  gallery.Shoot("battle_burning");
+}
+
+void ShootQuestions(Gallery& gallery) {
+  Sandbox& game = OpenBattle(gallery, "bellmere", "hero/herbalist", {"enemy/bog_toad", "enemy/drowned_monk"});
+  BattleHands hands(game);
+  AskFor(Piles().handCards, UnitType::HandCard, 2);
+  hands.Pick(Piles().handCards[0]);
+  hands.Pick(Piles().handCards[3]);
+  game.Run(1);
+  gallery.Shoot("battle_choosing");
+  hands.Confirm();
+
+  AskFor(NewCards(CardsWhere([](const Item& card) { return card.cardRareType == CardRareType::Rarely; }, 3)),
+         UnitType::AvailableCards, 1);
+  game.Run(1);
+  gallery.Shoot("battle_offer");
+  hands.Answer();
+
+  const auto asks = [](const Item& card) {
+    return !card.optionsEffects.empty() && card.cardAbilityType != CardAbilityType::Equip;
+  };
+  Give(CardsWhere(asks, 1), ToHand);
+  Settle(game);
+  hands.Play(Piles().handCards.back(), &Foe(0));
+  game.Await("the prompt", BattleHands::IsAsking);
+  game.Run(1.2f);
+  gallery.Shoot("battle_option");
+}
+
+void ShootTheDeath(Gallery& gallery) {
+  Sandbox& game = OpenBattle(gallery, "tallow_stair", "hero/chandler", {"enemy/drip", "boss/candle_queen"});
+  Give(CardsOf(CardAbilityType::Attack, 10 - Piles().handCards.size()), ToHand);
+  CampManager::GetInstance()->CreateDeath();
+  Settle(game);
+  Hero().Say("PopupDesc12");
+  game.Run(0.5f);
+  gallery.Shoot("battle_with_the_death");
+}
+
+}  // namespace
+
+void ShootBattles(Gallery& gallery) {
+  ShootATurn(gallery);
+  ShootQuestions(gallery);
+  ShootTheDeath(gallery);
+}
+
+}  // namespace tavrin
