@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "core/core.h"
 #include "presentation/presentation.h"
+#include "screens/screens.h"
 
 namespace tavrin {
 
@@ -11,6 +12,7 @@ ContentLoader MakeContentLoader() {
   AddCoreContent(loader);
   AddPresentationContent(loader);
   AddBattleContent(loader);
+  AddScreensContent(loader);
   return loader;
 }
 

@@ -7,7 +7,8 @@
 #include "run/map/scene_db.h"
 #include "run/menu_screens.h"
 #include "run/run.h"
-#include "screens/ui_run_screens.h"
+#include "screens/loading/clear_scene.h"
+#include "screens/screens.h"
 #include "widgets/ui_manager.h"
 
 namespace tavrin {
@@ -21,7 +22,7 @@ void AddManagers(Stage& stage) {
   AddMainCamera(stage.World().AddChild("Camera"));
   UIManager& hub = AddWidgetManagers(stage);
   AddBattleScreen(stage, hub);
-  AddRunScreens(stage, hub);
+  AddScreens(stage, hub);
 }
 
 void BuildMenu(Stage& stage) { AddManagers(stage); }
@@ -31,7 +32,8 @@ void BuildChapter(Stage& stage) { AddManagers(stage); }
 }  // namespace
 
 void DefineScenes(Engine& engine) {
-  engine.DefineScene(kMainSceneName, {BuildMenu});
+  engine.DefineScene(kMainSceneName, {BuildMenu, {Sprite{"scene/title"}}});
+  engine.DefineScene(kClearSceneName, {BuildClearScene});
   for (const Scene& chapter : SceneDB::LoadDB().scenes) engine.DefineScene(chapter.sceneName, {BuildChapter});
 }
 

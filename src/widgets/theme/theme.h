@@ -37,6 +37,7 @@ inline constexpr TextStyle kCaption{"title", 30, kPaleGold, 2};  // On buttons.
 inline constexpr TextStyle kSmallCaption{"title", 24, kGold, 1.5f};
 inline constexpr TextStyle kNumber{"title", 36, kPaleGold, 2.5f};
 inline constexpr TextStyle kBigNumber{"title", 56, kPaleGold, 3};
+inline constexpr TextStyle kLead{"body", 36, kParchment};  // A sentence that stands alone.
 inline constexpr TextStyle kBody{"body", 30, kParchment};
 inline constexpr TextStyle kStrong{"body_bold", 30, kPaleGold};
 inline constexpr TextStyle kNote{"body", 26, kMuted};

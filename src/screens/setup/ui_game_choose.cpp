@@ -1,0 +1,155 @@
+#include "screens/setup/ui_game_choose.h"
+
+#include <fmt/format.h>
+
+#include "battle/units/unit_db.h"
+#include "core/random/random_manager.h"
+#include "core/text/lang.h"
+#include "engine/animation/animator.h"
+#include "engine/draw/image.h"
+#include "engine/ui/text.h"
+#include "run/saves/archive_manager.h"
+#include "screens/scenery.h"
+#include "screens/setup/hero_sheet.h"
+#include "screens/setup/level_selector.h"
+#include "screens/ui_screen_manager.h"
+#include "widgets/motion.h"
+#include "widgets/theme/builders.h"
+
+namespace tavrin {
+namespace {
+
+constexpr float kFigureScale = 1.5f;
+constexpr float kGroundY = -232;
+constexpr float kArrowX = 376;
+constexpr float kPortraitSize = 104;
+constexpr float kPortraitStep = 132;
+constexpr float kUnselectedAlpha = 0.6f;
+constexpr Color kLockedTint{0.3f, 0.27f, 0.33f, 1};
+constexpr float kHalfColumn = (HeroSheet::kSize.x - LevelSelector::kSize.x) / 2;
+
+}  // namespace
+
+UIGameChoose::UIGameChoose(ArchiveType kind) : archiveType(kind), roster_(*RosterDB::LoadDB().GetRoster(kind)) {}
+
+void UIGameChoose::Awake() {
+  Node& screen = GetNode();
+  AddBackdrop(screen);
+  Node& ribbon = AddPicture(screen, "Ribbon", theme::kRibbon, {860, 96}).GetNode().At({450, 466});
+  AddLabel(ribbon, "Title", roster_.title, theme::kTitle, {690, 62}).GetNode().At({0, 3});
+  AddStage(screen.AddChild("Stage").At({-460, 30}));
+  AddTerms(screen.AddChild("Terms").At({450, 0}));
+  AddArrowButton(screen, "Back", -1, [this](int) { Return(); }).GetNode().Pin(kTopLeft, {32, -32});
+  screen.Add<FadeIn>();
+}
+
+void UIGameChoose::AddStage(Node& stage) {
+  AddPicture(stage, "Theatre", Sprite{"menu/theatre"}).GetNode().At({0, 50});
+  figure_ = &stage.AddChild("Hero").At({0, kGroundY});
+  const auto turn = [this](int step) { ChangePlayerTurn(step); };
+  playerLeft_ = &AddArrowButton(stage, "PreviousHero", -1, turn);
+  playerLeft_->GetNode().At({-kArrowX, 0});
+  playerRight_ = &AddArrowButton(stage, "NextHero", 1, turn);
+  playerRight_->GetNode().At({kArrowX, 0});
+  AddPortraits(stage.AddChild("Portraits").At({0, -452}));
+}
+
+void UIGameChoose::AddPortraits(Node& row) {
+  Image& glow = AddPicture(row, "Glow", theme::kGlow, Vec2{kPortraitSize, kPortraitSize} * 2);
+  glow.color = theme::kSpecialGlow;
+  portraitGlow_ = &glow.GetNode();
+
+  float x = kPortraitStep * static_cast<float>(1 - std::ssize(roster_.gameDatas)) / 2;
+  for (const HeroData& hero : roster_.gameDatas) {
+    const int index = static_cast<int>(portraits_.size());
+    Node& portrait =
+        AddPictureButton(row, fmt::format("Hero{}", hero.unitID), UnitDB::LoadDB().GetUnitByID(hero.unitID)->portrait,
+                         [this, index] { ChangePlayerTurn(index - selectIndex); }, {kPortraitSize, kPortraitSize})
+            .GetNode()
+            .At({x, 0});
+    if (!hero.IsAvailable()) {
+      portrait.Get<Image>()->color = kLockedTint;
+      AddPicture(portrait, "Lock", Sprite{"icon/gold/padlock"}, {52, 52});
+    }
+    portraits_.emplace_back(&portrait);
+    x += kPortraitStep;
+  }
+}
+
+void UIGameChoose::AddTerms(Node& column) {
+  sheet_ = &column.AddChild("Sheet").At({0, 116}).Add<HeroSheet>();
+  hardLevel_ = &column.AddChild("HardLevel").At({-kHalfColumn, -274}).Add<LevelSelector>(LevelKind::Hard());
+  deathLevel_ = &column.AddChild("DeathLevel").At({kHalfColumn, -274}).Add<LevelSelector>(LevelKind::Death());
+
+  const Vec2 size{LevelSelector::kSize.x, theme::kButtonSize.y};
+  modifiersButton_ = &AddButton(column, "Modifiers", {}, [this] { ChooseAttribute(); }, ButtonStyle::Plain, size);
+  modifiersButton_->GetNode().At({-kHalfColumn, -422});
+  startButton_ = &AddButton(column, "Start", TextKey{"SetupStart"}, [this] { StartGame(); }, ButtonStyle::Primary, size);
+  startButton_->GetNode().At({kHalfColumn, -422});
+  seedT_ = &AddText(column, "Seed", {}, theme::kNote);
+  seedT_->GetNode().At({0, -496});
+}
+
+void UIGameChoose::Init() {
+  const auto* archives = ArchiveManager::GetInstance();
+  const AchieveDB& ladders = AchieveDB::LoadDB();
+  hardLevel_->Init(archives->GetHardLevel(), archives->GetMaxHardLevel(), ladders.maxHardLevel);
+  deathLevel_->Init(archives->GetDeathLevel(), archives->GetMaxDeathLevel(), ladders.maxDeathLevel);
+  ShowSelectInfo();
+  ShowModifiers();
+
+  auto* random = RandomManager::GetInstance();
+  random->CreateRandomSeed();
+  ShowSeed(random->GetRootSeed());
+}
+
+void UIGameChoose::ChangePlayerTurn(int change) {
+  const int wanted = std::clamp(selectIndex + change, 0, static_cast<int>(portraits_.size()) - 1);
+  if (std::exchange(selectIndex, wanted) != wanted) ShowSelectInfo();
+}
+
+void UIGameChoose::ShowSelectInfo() {
+  const HeroData& hero = SelectedHero();
+  ShowFigure(hero);
+  sheet_->Show(hero);
+  for (Node* portrait : portraits_) portrait->alpha = kUnselectedAlpha;
+  portraits_[selectIndex]->alpha = 1;
+  portraitGlow_->At(portraits_[selectIndex]->position);
+  playerLeft_->SetInteractable(selectIndex > 0);
+  playerRight_->SetInteractable(selectIndex + 1 < std::ssize(portraits_));
+  startButton_->SetInteractable(hero.IsAvailable());
+}
+
+// An open hero steps into the light with a flourish. A locked one is only a shadow on the screen.
+void UIGameChoose::ShowFigure(const HeroData& hero) {
+  figure_->DestroyChildren();
+  Animator& figure = AddFigure(*figure_, "Figure", UnitDB::LoadDB().GetUnitByID(hero.unitID)->figure, kFigureScale);
+  figure.GetNode().At({hero.posX, 0}).Add<FadeIn>();
+  if (hero.IsAvailable()) {
+    figure.Play("skill_7");
+  } else {
+    figure.color = Color{0, 0, 0, 1};
+    figure.speed = 0;
+  }
+}
+
+void UIGameChoose::ShowSeed(int seed) { seedT_->SetText(fmt::format("{}{}", Lang::GetValue("UI166"), seed)); }
+
+void UIGameChoose::ShowModifiers() {
+  const auto chosen = std::ranges::count_if(ModifierDB::LoadDB().GetAll(), [](const AttributeUIData& modifier) {
+    return ArchiveManager::GetInstance()->HaveAttributeData(modifier.attributeType);
+  });
+  const std::string& caption = Lang::GetValue("SetupModifiers");
+  modifiersButton_->text->SetText(chosen > 0 ? fmt::format("{} ({})", caption, chosen) : caption);
+}
+
+void UIGameChoose::ChooseAttribute() { UIScreenManager::GetInstance()->CreateAttributeChoose(); }
+
+void UIGameChoose::StartGame() {
+  auto* archives = ArchiveManager::GetInstance();
+  archives->SetDeathLevel(deathLevel_->Level());
+  archives->SetHardLevel(hardLevel_->Level());
+  archives->CreateNewArchive(archiveType, SelectedHero().unitID, deathLevel_->Level(), hardLevel_->Level());
+}
+
+}  // namespace tavrin
