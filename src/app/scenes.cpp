@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "battle_screen/ui_battle_manager.h"
 #include "engine/engine.h"
+#include "presentation/landscape.h"
 #include "presentation/presentation.h"
 #include "run/map/scene_db.h"
 #include "run/menu_screens.h"
@@ -27,14 +28,24 @@ void AddManagers(Stage& stage) {
 
 void BuildMenu(Stage& stage) { AddManagers(stage); }
 
-void BuildChapter(Stage& stage) { AddManagers(stage); }
+SceneDefinition DefineChapter(const Scene& chapter) {
+  SceneDefinition definition{[landscape = chapter.landscape](Stage& stage) {
+    AddManagers(stage);
+    AddLandscape(stage.World(), landscape);
+  }};
+  if (const LandscapeTemplate* scenery = LandscapeDB::LoadDB().GetLandscapeByName(chapter.landscape)) {
+    for (const LandscapeLayer& layer : scenery->layers) definition.preload.push_back(layer.sprite);
+  }
+  return definition;
+}
 
 }  // namespace
 
 void DefineScenes(Engine& engine) {
   engine.DefineScene(kMainSceneName, {BuildMenu, {Sprite{"scene/title"}}});
   engine.DefineScene(kClearSceneName, {BuildClearScene});
-  for (const Scene& chapter : SceneDB::LoadDB().scenes) engine.DefineScene(chapter.sceneName, {BuildChapter});
+  for (const Scene& chapter : SceneDB::LoadDB().scenes)
+    engine.DefineScene(chapter.sceneName, DefineChapter(chapter));
 }
 
 }  // namespace tavrin

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game_data.h"
+#include "dev/bot/autoplay.h"
 #include "dev/check.h"
 #include "dev/gallery/gallery.h"
 #include "engine/log.h"
@@ -45,11 +46,29 @@ Action DefineGallery(CLI::App& command) {
   return [options] { return ExitStatus(Gallery(*options).Render()); };
 }
 
+Action DefineAutoplay(CLI::App& command) {
+  const auto options = std::make_shared<AutoplayOptions>();
+  RunPlan& plan = options->plan;
+  command.add_option("--runs", options->runs, "How many runs")->check(CLI::PositiveNumber);
+  command.add_option("--seed", plan.seed, "The seed of the first run");
+  command.add_option("--hero", plan.hero, "A hero's unit ID; without it the runs cycle through all");
+  command.add_option("--level", plan.level, "Both the difficulty and the death level")
+      ->check(CLI::PositiveNumber);
+  command.add_flag("--monkey", plan.monkey, "Pick modifiers, and click and drag anywhere between moves");
+  command.add_flag("--interrupt", plan.interrupt, "Drop the application now and then, and continue");
+  command.add_flag("--tutorial", plan.tutorial, "Play with the tutorial's masks");
+  command.add_option("--jobs", options->jobs, "How many runs at a time")->check(CLI::PositiveNumber);
+  command.add_flag("--verbose", options->verbose, "Say how every run ended");
+  command.add_option("--picture", plan.picture, "Save the screen of a failed run as this PNG file");
+  return [options] { return ExitStatus(Autoplay(*options)); };
+}
+
 int Main(int argc, char** argv) {
   CLI::App app("Tools for those who work on Tavrin.");
   app.require_subcommand(1);
   const std::map<std::string, Action> actions{
       {"check", DefineCheck(*app.add_subcommand("check", "Check the tables and texts"))},
+      {"autoplay", DefineAutoplay(*app.add_subcommand("autoplay", "Let the bot play whole runs"))},
       {"gallery", DefineGallery(*app.add_subcommand("gallery", "Render a picture of each screen"))},
   };
   CLI11_PARSE(app, argc, argv);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "core/model/fwd.h"
+
+namespace tavrin {
+
+class BattleHands;
+class Unit;
+
+// Fights the hero's turns with common sense: every card played is a card of life, so a play must save or
+// earn more than that.
+class Tactics {
+ public:
+  // Makes one move: a card, the hero's skill or the end of the turn.
+  void Move(BattleHands& hands);
+
+ private:
+  struct Play {
+    ItemPtr card;
+    Unit* target = nullptr;
+    int cost = 0;
+    float worth = 0;
+  };
+
+  std::vector<Play> Plays(const BattleHands& hands) const;
+  bool BurnForEnergy(BattleHands& hands, const std::vector<Play>& plays);
+
+  int turn_ = -1;
+  int moves_ = 0;
+  int heroSkillUses_ = 0;
+  // Cards that came back to the hand in this turn.
+  ItemList refused_;
+};
+
+}  // namespace tavrin
