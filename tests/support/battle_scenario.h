@@ -63,19 +63,19 @@ struct BattleData {
   Content content;
   std::shared_ptr<Assets> assets;
 
-  static BattleData Load(const ContentFiles& files) {
+  static BattleData Load(const ContentFiles& files, std::shared_ptr<Assets> assets) {
     ContentLoader loader;
     AddCoreContent(loader);
     AddPresentationContent(loader);
     AddBattleContent(loader);
-    return {loader.Load(files), std::make_shared<Assets>()};
+    return {loader.Load(files), std::move(assets)};
   }
 
   // The game's own, with some files added or replaced.
   static BattleData ShippedWith(const ContentFiles& changes) {
     ContentFiles files = ReadContentFiles(Assets::DefaultFolder());
     for (const auto& [path, text] : changes) files[path] = text;
-    return Load(files);
+    return Load(files, std::make_shared<Assets>());
   }
 
   static const BattleData& Shipped() {
