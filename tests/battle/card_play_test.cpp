@@ -58,10 +58,11 @@ TEST(CardPlay, EachCardFindsItsPileAndResumesTheQueueOnce) {
   };
   for (const auto& [entries, hero, pile] : cases) {
     SCOPED_TRACE(fmt::format("{} with {}", entries, hero));
-    Arena battle({.cards = fmt::format(R"({{"ID": 10, "cardRareType": "Advanced", "inherent": true, "effects": ["{}"]}})", entries),
-                  .skills = R"({"ID": 10, "skillTargetType": "PlayedCard", "effects": ["ToHand"]})"});
+    Arena battle(
+        {.cards = fmt::format(R"({{"ID": 10, "cardRareType": "Advanced", "effects": ["{}"]}})", entries),
+         .skills = R"({"ID": 10, "skillTargetType": "PlayedCard", "effects": ["ToHand"]})"});
     battle.Start(Arena::Deck({10, kCut, kCut}), {kDummy});
-    const ItemPtr card = battle.Piles().handCards.front();
+    const ItemPtr card = battle.Piles().GetCardsByID(UnitType::HandCard, 10).at(0);
     auto passive = std::make_shared<Skill>(Authored<Skill>(R"({"skillType": "PassiveSkill"})"));
     passive->effects = {std::make_shared<Effect>(Spelled<Effect>(hero))};
     battle.Hero()->AddSkill(passive);
@@ -81,7 +82,9 @@ TEST(CardPlay, PaysWhatItCanAndCountsXBeforePaying) {
     const char* entries;
     int energyLeft;
     int health;
-  } cases[] = {{"CostEnergy 5, Skill 1", 0, 14}, {"CostEnergy -1, Skill 1", 3, 14}, {"CostEnergy Energy, Skill 1 Energy", 0, 2}};
+  } cases[] = {{"CostEnergy 5, Skill 1", 0, 14},
+               {"CostEnergy -1, Skill 1", 3, 14},
+               {"CostEnergy Energy, Skill 1 Energy", 0, 2}};
   for (const auto& [entries, energyLeft, health] : cases) {
     Arena battle({.cards = Arena::Card(10, entries)});
     battle.Start(Arena::Deck({10}), {kDummy});
@@ -157,12 +160,14 @@ TEST(CardPlay, AutomaticPlaysAimThemselvesAndAreFreeAtTheStart) {
                 .heroEffects = R"("on BattleStart: Energy 2")"});
   battle.Start(Arena::Deck({10, 2, 2, 2, 2, 2, 11}), {kDummy, kDummy, kDummy});
   EXPECT_THAT(battle.Equipped(), ElementsAre(11));
-  EXPECT_THAT((std::vector{battle.Health(battle.Enemy(0)), battle.Health(battle.Enemy(1)), battle.Health(battle.Enemy(2))}),
+  EXPECT_THAT((std::vector{battle.Health(battle.Enemy(0)), battle.Health(battle.Enemy(1)),
+                           battle.Health(battle.Enemy(2))}),
               testing::UnorderedElementsAre(8, 20, 20));
 }
 
 TEST(CardPlay, ADoubledPlayIsCopiedForFreeBeforeTheNextAndBeforeTheTurnEnds) {
-  Arena battle({.cards = kOptionCard, .heroEffects = R"("on UseNonEquipCard if PlayedCardCount == 0: DoubleAttack")"});
+  Arena battle(
+      {.cards = kOptionCard, .heroEffects = R"("on UseNonEquipCard if PlayedCardCount == 0: DoubleAttack")"});
   battle.Start(Arena::Deck({10, kCut}), {kDummy, kDummy});
   battle.Release(10, battle.Enemy(0));
   battle.Release(kCut, battle.Enemy(1));
@@ -215,8 +220,8 @@ TEST(CardPlay, EquipmentOffersItsOptionEachTurnAndStays) {
 }
 
 TEST(CardPlay, EachMomentOfAPlayFiresOnce) {
-  for (const char* moment : {"UseCard", "UseAttackCard", "UseNonEquipCard", "UseNormalCard", "NoHandCard", "NoEnergy",
-                             "ToDiscard"}) {
+  for (const char* moment : {"UseCard", "UseAttackCard", "UseNonEquipCard", "UseNormalCard", "NoHandCard",
+                             "NoEnergy", "ToDiscard"}) {
     Arena battle({.skills = R"({"ID": 10, "skillTargetType": "Self", "effects": ["DefensePower 1"]})",
                   .heroEffects = fmt::format(R"("on {} if CurTurn == 2: Skill 10")", moment)});
     battle.Start(Arena::Deck({kCut}), {kDummy});

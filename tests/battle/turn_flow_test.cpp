@@ -74,7 +74,8 @@ TEST(TurnFlow, AHeroWhoFallsWhileTheVictoryIsPendingOnlyLoses) {
 }
 
 TEST(TurnFlow, NothingKillsTheHeroOnceHeHasWon) {
-  Arena battle({.cards = Arena::Card(10, "Skill 10"), .skills = kSlay,
+  Arena battle({.cards = Arena::Card(10, "Skill 10"),
+                .skills = kSlay,
                 .heroEffects = R"("on BattleEnd: HealthPoint -5000")"});
   battle.Start(Arena::Deck({10}), {kDummy});
   battle.Play(10);
@@ -105,9 +106,11 @@ TEST(TurnFlow, TheLastEnemyMayDisappear) {
 }
 
 TEST(TurnFlow, AlliesAndAnEndlessChainDoNotKeepABattleGoing) {
-  Arena battle({.cards = Arena::Card(10, "Skill 10, Skill 11"),
-                .skills = kSlay + R"(, {"ID": 11, "skillTargetType": "Self", "effects": ["SkillFireAgain"]})",
-                .units = R"({"ID": 10, "figure": "stick", "basicStatus": "CampID 1, HealthPoint 5, HealthPointMax 5"})"});
+  Arena battle(
+      {.cards = Arena::Card(10, "Skill 10, Skill 11"),
+       .skills = kSlay + R"(, {"ID": 11, "skillTargetType": "Self", "effects": ["SkillFireAgain"]})",
+       .units =
+           R"({"ID": 10, "figure": "stick", "basicStatus": "CampID 1, HealthPoint 5, HealthPointMax 5"})"});
   battle.Start(Arena::Deck({10}), {10, kDummy});
   battle.Play(10, battle.Enemy(1));
   EXPECT_THAT(battle.outcomes, ElementsAre("BattleEnd"));
@@ -118,7 +121,8 @@ TEST(TurnFlow, UnitsActBySpeedUnlessTheyCannotOrMayAgain) {
                 .units = Arena::Foe(10, R"("skillStatus": "Skill 2, Skill 10")"),
                 .heroEffects = R"("if CurTurn == 1: ActAgain")"});
   std::vector<int> turns;
-  const Connection noting = EventManager::OnTurnStartEvent().Connect([&](Unit* unit) { turns.push_back(unit->ID); });
+  const Connection noting =
+      EventManager::OnTurnStartEvent().Connect([&](Unit* unit) { turns.push_back(unit->ID); });
   battle.StartRoom(Arena::Deck({}), {{.unitID = kBrute, .unitPos = {5, 0}, .speed = 1},
                                      {.unitID = 10, .unitPos = {6, 0}, .speed = 2}});
   battle.EndTurn();
@@ -128,12 +132,13 @@ TEST(TurnFlow, UnitsActBySpeedUnlessTheyCannotOrMayAgain) {
 }
 
 TEST(TurnFlow, AnEnemyThatDiesOnItsOwnTurnPassesIt) {
-  Arena battle({.skills = R"({"ID": 10, "skillType": "PassiveSkill", "effects": ["on TurnStart: HealthPoint -20"]},
+  Arena battle(
+      {.skills = R"({"ID": 10, "skillType": "PassiveSkill", "effects": ["on TurnStart: HealthPoint -20"]},
                              {"ID": 11, "skillTargetType": "Self", "effects": ["TakeDamage 20, Unit 1 FireSkill 12"]},
-                             {"ID": 12, "skillTargetType": "Self", "effects": ["PlayAnimation 100, Skill 13 "]},
+                             {"ID": 12, "skillTargetType": "Self", "effects": ["PlayAnimation 100, Skill 13"]},
                              {"ID": 13, "skillTargetType": "Self", "effects": ["PlayAnimation 100"]})",
-                .units = Arena::Foe(10, R"("skillStatus": "Skill 2, Skill 10")") + "," +
-                         Arena::Foe(11, R"("skillStatus": "Skill 11")")});
+       .units = Arena::Foe(10, R"("skillStatus": "Skill 2, Skill 10")") + "," +
+                Arena::Foe(11, R"("skillStatus": "Skill 11")")});
   battle.Start(Arena::Deck({}), {10, 11, kDummy});
   battle.EndTurn();
   EXPECT_EQ(battle.Game().curTurn, 2);
@@ -145,7 +150,8 @@ TEST(TurnFlow, TheDeathIsAnnouncedAndComesOnHisTurn) {
   for (const bool isBarred : {false, true}) {
     Arena battle({.heroEffects = isBarred ? R"("DeathAppearTurn =3, NoDeath")" : R"("DeathAppearTurn =3")"});
     std::vector<std::string> hints;
-    const Connection noting = EventManager::OnHintEvent().Connect([&](const std::string& key) { hints.push_back(key); });
+    const Connection noting =
+        EventManager::OnHintEvent().Connect([&](const std::string& key) { hints.push_back(key); });
     battle.Start(Arena::Deck({}), {kDummy});
     battle.EndTurn();
     EXPECT_EQ(battle.Death(), nullptr);
@@ -232,11 +238,12 @@ TEST(TurnFlow, OnlyAFightStartsTurnsAndTheHeroWalksOn) {
 
 // Everything that chance decides in a battle: shuffle, targets, dodges, criticals and intents.
 std::vector<int> FightChallenge(int seed, std::uint32_t luck, float frameSeconds) {
-  Arena battle({.cards = Arena::Card(10, "Skill 10 2") + "," + Arena::Card(11, "Skill 10, Item 2 1"),
-                .skills = R"({"ID": 10, "effects": ["Damage 2, CriticalHit 40, PlayAnimation 100"]},
+  Arena battle(
+      {.cards = Arena::Card(10, "Skill 10 2") + "," + Arena::Card(11, "Skill 10, Item 2 1"),
+       .skills = R"({"ID": 10, "effects": ["Damage 2, CriticalHit 40, PlayAnimation 100"]},
                              {"ID": 11, "skillTargetType": "Teammate", "effects": ["Target DefensePower 2"]})",
-                .units = Arena::Foe(10, R"("skillStatus": "random 1 of Skill 2, Skill 11, Skill 11 2")", "Dodge 30")},
-               luck);
+       .units = Arena::Foe(10, R"("skillStatus": "random 1 of Skill 2, Skill 11, Skill 11 2")", "Dodge 30")},
+      luck);
   battle.driver.frameSeconds = frameSeconds;
   battle.host->rules.isChallenge = battle.host->shuffles = true;
   RandomManager::GetInstance()->SetChallengeRootSeed(seed);

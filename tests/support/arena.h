@@ -39,7 +39,8 @@ inline BattleData ArenaData(const ArenaRows& rows) {
       {"tables/CampDB.json", R"([{"ID": 0, "isPlayerCamp": true}, {"ID": 1, "isAICamp": true},
           {"ID": 2, "isAICamp": true}, {"ID": 3, "isAICamp": true, "isDeathCamp": true}])"},
       {"tables/ItemDB.json", table(R"({"ID": 1, "effects": ["CostEnergy 1, ToDiscard, Skill 1"]},
-          {"ID": 2, "cardAbilityType": "Skill", "effects": ["CostEnergy 0, ToDiscard"]})", rows.cards)},
+          {"ID": 2, "cardAbilityType": "Skill", "effects": ["CostEnergy 0, ToDiscard"]})",
+                                   rows.cards)},
       {"tables/SkillDB.json", table(R"(
           {"ID": 1, "skillSelectType": "Select", "effects": ["Damage 6, PlayAnimation 100"]},
           {"ID": 2, "skillTargetType": "Player", "intentIcon": "sword", "effects": ["Damage 4, PlayAnimation 100"]},
@@ -52,7 +53,9 @@ inline BattleData ArenaData(const ArenaRows& rows) {
           {"ID": 704, "skillTargetType": "HandCard", "targetCount": 0, "joinPool": false,
            "effects": ["ToDiscard, SkillTargetCount DamageToHandCard"]},
           {"ID": 751, "skillSelectType": "None"},
-          {"ID": 701, "skillType": "PassiveSkill", "effects": [)" + rows.heroEffects + "]}", rows.skills)},
+          {"ID": 701, "skillType": "PassiveSkill", "effects": [)" +
+                                        rows.heroEffects + "]}",
+                                    rows.skills)},
       {"tables/UnitDB.json", table(R"(
           {"ID": 86, "figure": "stick", "passiveSkillStatus": "Skill 700, Skill 701",
            "basicStatus": "CampID 0, HealthPoint 999, HealthPointMax 999, Speed 100, MaxHandCard 7, DeathAppearTurn 99"},
@@ -63,7 +66,7 @@ inline BattleData ArenaData(const ArenaRows& rows) {
                                    rows.units)},
   };
 
-  auto assets = std::make_shared<Assets>("no assets");
+  static const auto assets = std::make_shared<Assets>();
   assets->Put(RigName{"stick"}, Rig::FromJson(nlohmann::json::parse(R"({
     "parts": [{"name": "top", "position": [0, 200]}, {"name": "footLeft", "position": [-50, 0]},
               {"name": "footRight", "position": [50, 0]}],
@@ -77,12 +80,13 @@ inline BattleData ArenaData(const ArenaRows& rows) {
       "death": {"seconds": 0.5, "events": [{"time": 0.5, "name": "Dead"}]},
       "disappear": {"seconds": 0.5, "events": [{"time": 0.5, "name": "Dead"}]}
     }})")));
-  return BattleData::Load(files, std::move(assets));
+  return BattleData::Load(files, assets);
 }
 
 class Arena : public BattleScenario {
  public:
-  explicit Arena(const ArenaRows& rows = {}, std::uint32_t luck = 1) : BattleScenario(ArenaData(rows), luck) {}
+  explicit Arena(const ArenaRows& rows = {}, std::uint32_t luck = 1)
+      : BattleScenario(ArenaData(rows), luck) {}
 
   // A row for a free card that fires these skills and is discarded.
   static std::string Card(int ID, const std::string& skills) {
@@ -92,8 +96,8 @@ class Arena : public BattleScenario {
   // A row for an enemy with 20 health. `fields` are more of its JSON fields, `status` more of its entries.
   static std::string Foe(int ID, const std::string& fields, const std::string& status = "Speed 0") {
     return fmt::format(
-        R"({{"ID": {}, "figure": "stick", "basicStatus": "CampID 2, HealthPoint 20, HealthPointMax 20, {}", {}}})", ID,
-        status, fields);
+        R"({{"ID": {}, "figure": "stick", "basicStatus": "CampID 2, HealthPoint 20, HealthPointMax 20, {}", {}}})",
+        ID, status, fields);
   }
 
   // Twenty cards: these on top of blanks.

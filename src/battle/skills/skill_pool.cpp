@@ -59,9 +59,12 @@ bool SkillPool::MergeIntoLast(const SkillInfo& entry) {
   if (game_.skillInfos.empty()) return false;
   SkillInfo& last = game_.skillInfos.back();
   const auto identity = [](const SkillInfo& info) {
-    return std::tuple(info.attacker.Get(), info.target.Get(), info.skill.affectType, info.skill.dataType, info.skill.ID);
+    return std::tuple(info.attacker.Get(), info.target.Get(), info.skill.affectType, info.skill.dataType,
+                      info.skill.ID);
   };
-  const auto isComputed = [](const SkillInfo& info) { return info.skill.valueType == ValueType::SpecialValue; };
+  const auto isComputed = [](const SkillInfo& info) {
+    return info.skill.valueType == ValueType::SpecialValue;
+  };
   if (last.option || identity(last) != identity(entry) || isComputed(last) || isComputed(entry)) return false;
   last.skill.value += entry.skill.value;
   return true;
@@ -78,8 +81,11 @@ void SkillPool::InsertReaction(SkillInfo entry, const Skill& row) {
 }
 
 void SkillPool::AskOption(const ItemPtr& card, Unit* target, bool answerMovesCard) {
-  game_.skillInfos.push_back(
-      {.attacker = game_.player, .target = target, .card = card, .option = true, .answerMovesCard = answerMovesCard});
+  game_.skillInfos.push_back({.attacker = game_.player,
+                              .target = target,
+                              .card = card,
+                              .option = true,
+                              .answerMovesCard = answerMovesCard});
 }
 
 bool SkillPool::CheckSkillPool() {
@@ -121,7 +127,9 @@ void SkillPool::FireSkillAnimation(const SkillInfo& entry) {
 void SkillPool::Prompt(const SkillInfo& entry) {
   const EffectList offered = OfferedOptions(*entry.card, OptionMoment(game_.gameState));
   Status options;
-  if (!offered.empty()) Utility::AddStatusFromEffects(&options, offered);
+  // Their conditions held for the card and the hero; this empty bag is not to judge them again.
+  std::vector<Ref<EquipIcon>> icons;
+  for (const EffectPtr& effect : offered) Utility::AddStatusFromEffect(*effect, &options, nullptr, icons);
   if (!entry.answerMovesCard) {
     // The prompt shows the card with this ID, having no played card to show.
     options.SetAttribute(AttributeType::TempCard, static_cast<float>(std::max(entry.card->ID, 1)));
@@ -135,7 +143,8 @@ void SkillPool::Prompt(const SkillInfo& entry) {
 }
 
 void SkillPool::OnHitFrame(const Unit& attacker) {
-  const auto swing = std::ranges::find_if(swings_, [&](const SkillInfo& info) { return info.attacker == &attacker; });
+  const auto swing =
+      std::ranges::find_if(swings_, [&](const SkillInfo& info) { return info.attacker == &attacker; });
   if (swing == swings_.end()) return;
   const SkillInfo entry = std::move(*swing);
   swings_.erase(swing);
@@ -144,7 +153,8 @@ void SkillPool::OnHitFrame(const Unit& attacker) {
 }
 
 void SkillPool::DropSwingsOf(const Unit& attacker) {
-  const auto dropped = std::erase_if(swings_, [&](const SkillInfo& info) { return info.attacker == &attacker; });
+  const auto dropped =
+      std::erase_if(swings_, [&](const SkillInfo& info) { return info.attacker == &attacker; });
   if (dropped > 0) UpdateRunningFlag();
 }
 

@@ -10,7 +10,8 @@ namespace {
 void CardPlay(benchmark::State& state) {
   Arena battle;
   battle.Start(Arena::Padded({}, static_cast<int>(state.range(0))), Arena::IDs(5, kBrute));
-  const BuffPtr might = Authored<Buff>(R"({"ID": 1, "times": 2, "effects": ["Damage CurBuffTimes"]})").Clone();
+  const BuffPtr might =
+      Authored<Buff>(R"({"ID": 1, "times": 2, "effects": ["Damage CurBuffTimes"]})").Clone();
   for (Unit* unit : battle.Camps().GetAllUnits()) unit->AddBuff(*might, unit->GetBasicStatus());
   battle.driver.frameSeconds = 0.1f;  // Few of the frames that only wait.
 
@@ -21,7 +22,8 @@ void CardPlay(benchmark::State& state) {
     while (battle.Game().playingCard) battle.driver.Step();
 
     state.PauseTiming();
-    if (battle.Health(enemy) != 12 || piles.discardCards.size() != 1) state.SkipWithError("the play went wrong");
+    if (battle.Health(enemy) != 12 || piles.discardCards.size() != 1)
+      state.SkipWithError("the play went wrong");
     enemy->SetBasicAttribute(AttributeType::HealthPoint, 20);
     piles.handCards.push_back(piles.discardCards.at(0));
     piles.discardCards.clear();
