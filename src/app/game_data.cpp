@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "core/core.h"
 #include "presentation/presentation.h"
+#include "run/run.h"
 #include "screens/screens.h"
 
 namespace tavrin {
@@ -12,6 +13,7 @@ ContentLoader MakeContentLoader() {
   AddCoreContent(loader);
   AddPresentationContent(loader);
   AddBattleContent(loader);
+  AddRunContent(loader);
   AddScreensContent(loader);
   return loader;
 }
