@@ -10,12 +10,14 @@
 #include "run/saves/archive_manager.h"
 #include "screens/achievements/ui_achieve_panel.h"
 #include "screens/challenge_screens.h"
+#include "screens/help/ui_game_help.h"
 #include "screens/loading/clear_scene.h"
 #include "screens/loading/ui_loading.h"
 #include "screens/menu/ui_main_panel.h"
 #include "screens/menu/ui_select.h"
 #include "screens/notices/ui_notices.h"
 #include "screens/score/ui_score_panel.h"
+#include "screens/settings/ui_option.h"
 #include "screens/setup/ui_attribute_choose.h"
 #include "screens/setup/ui_game_choose.h"
 #include "screens/unlock/ui_unlock.h"
@@ -42,7 +44,9 @@ UIScreenManager::UIScreenManager(UIManager& uiManager) : hub(uiManager) {
   if (hub.isMain) {
     uiMainPanel = &hub.hudLayer.AddChild("MainMenu").Fill().Add<UIMainPanel>(*this);
   } else {
-    AddIconButton(hub.publicInfoT, "Settings", Sprite{"icon/gold/cog"}, {}).GetNode().Pin(kRight, {-16, 2});
+    UIButton& settings = AddIconButton(hub.publicInfoT, "Settings", Sprite{"icon/gold/cog"},
+                                       [this] { CreateOptionPanel(false); });
+    settings.GetNode().Pin(kRight, {-16, 2});
   }
 }
 
@@ -87,6 +91,13 @@ void UIScreenManager::CreateNameWindow() {
 void UIScreenManager::ShowSeed(int seed) {
   if (uiGameChoose) uiGameChoose->ShowSeed(seed);
 }
+
+void UIScreenManager::CreateOptionPanel(bool isMain) {
+  uiOption = &hub.Open<UIOption>("Options", true);
+  uiOption->Init(isMain);
+}
+
+void UIScreenManager::CreateHelp() { hub.Open<UIGameHelp>("HelpPages", true).Init(); }
 
 void UIScreenManager::CreateAchievePanel(const std::vector<Achieve>& achieves) {
   hub.Open<UIAchievePanel>("AchievementList", true).Init(achieves);

@@ -12,6 +12,7 @@ namespace tavrin {
 class UIGameChoose;
 class UIMainPanel;
 class UIManager;
+class UIOption;
 
 // Opens the screens that stand before and after a run, and changes the scene. The menu and every chapter
 // have one. What a run opens on its way belongs to UIRunScreens, and notices to UINotices.
@@ -28,6 +29,7 @@ class UIScreenManager : public Manager<UIScreenManager>,
   // Null in a chapter.
   Ref<UIMainPanel> uiMainPanel;
   Ref<UIGameChoose> uiGameChoose;
+  Ref<UIOption> uiOption;
 
   void LoadMain() override;
   void ClearMainPanel();
@@ -47,6 +49,8 @@ class UIScreenManager : public Manager<UIScreenManager>,
   void CreateSeedWindow() { CreateNameWindow(); }
   void ShowSeed(int seed);
 
+  void CreateOptionPanel(bool isMain);
+  void CreateHelp();
   void CreateAchievePanel(const std::vector<Achieve>& achieves) override;
 
   // No score is shown while the scene is being left.

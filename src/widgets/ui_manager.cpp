@@ -199,9 +199,13 @@ void UIManager::OnHintEvent(const std::string& key) {
   if (!ArchiveManager::GetInstance()->LoadHintState(key)) {
     StartRoutine(CreateHintDelay(key));
   } else if (key == kHandHint) {
-    const Unit* hero = GameManager::GetInstance()->player;
-    if (hero && hero->ID == kHeroWithOwnHint) EventManager::ShowHint(kOwnHint);
+    ShowHeroHint();
   }
+}
+
+void UIManager::ShowHeroHint() {
+  const Unit* hero = GameManager::GetInstance()->player;
+  if (hero && hero->ID == kHeroWithOwnHint) EventManager::ShowHint(kOwnHint);
 }
 
 // A mask stops time, so a hint that is asked for beneath one waits for it to close.
@@ -212,7 +216,7 @@ Routine UIManager::CreateHintDelay(std::string key) {
 
 void UIManager::CreateHint(const std::string& key) {
   auto* masks = Find<HintMasks>();
-  if (!masks || hintObject_ || uiManagerState == UIManagerState::Loading) return;
+  if (!masks || !masks->HasMask(key) || hintObject_ || uiManagerState == UIManagerState::Loading) return;
   hintObject_ = &CreatePopPanel("Hint", true);
   Pause(*hintObject_);
   if (key == kPropHint) SceneManager::GetInstance()->SetAllInteractEnabled(false);

@@ -26,6 +26,7 @@ class HintMasks {
  public:
   virtual ~HintMasks() = default;
 
+  virtual bool HasMask(const std::string& key) const = 0;
   // Fills a screen-sized node with the mask of this key. The mask ends with UIManager::DestoryHint.
   virtual void BuildMask(Node& mask, const std::string& key) = 0;
 };
@@ -102,7 +103,10 @@ class UIManager : public Manager<UIManager> {
   void OnCardGroupClose(UIItemPanel& panel);
   UIItemInfo& CreateItemInfoPanel(const ItemPtr& item, CardUIOption cardOption, int count);
 
+  // Opens the mask of this key, if there is one and no other is open.
   void CreateHint(const std::string& key);
+  // Asks for the hero's own hint, if he has one.
+  void ShowHeroHint();
   // Closes the open mask.
   void DestoryHint();
 

@@ -48,15 +48,16 @@ void UIMainPanel::AddEntries(Node& column) {
   achievement = &AddEntry(column, "Achievements", TextKey{"MenuAchievements"}, Sprite{"icon/gold/laurels"},
                           [] { AchieveManager::GetInstance()->ShowAchieves(); });
   AddEntry(column, "Compendium", TextKey{"MenuCompendium"}, Sprite{"icon/gold/poker-hand"},
- [] { UIFlights::GetInstance()->CreateIllustration(); });
-  AddEntry(column, "Settings", TextKey{"MenuSettings"}, Sprite{"icon/gold/cog"}, {});
+           [] { UIFlights::GetInstance()->CreateIllustration(); });
+  AddEntry(column, "Settings", TextKey{"MenuSettings"}, Sprite{"icon/gold/cog"},
+           [this] { screens_.CreateOptionPanel(true); });
   exit = &AddEntry(column, "Exit", TextKey{"MenuExit"}, Sprite{"icon/gold/exit-door"}, [this] { Quit(); });
 }
 
 Node& UIMainPanel::AddEntry(Node& column, std::string name, TextKey caption, const Sprite& glyph,
                             Action onClick) {
-  UIButton& button =
-      AddButton(column, std::move(name), std::move(caption), std::move(onClick), ButtonStyle::Plain, kEntrySize);
+  UIButton& button = AddButton(column, std::move(name), std::move(caption), std::move(onClick),
+                               ButtonStyle::Plain, kEntrySize);
   button.background->sprite = button.normalSprite = button.unClickSprite = Sprite{"menu/entry"};
   button.highLightSprite = Sprite{"menu/entry_lit"};
   button.clickOff = true;

@@ -1,0 +1,126 @@
+#include "screens/tutorial/ui_mask.h"
+
+#include "core/events/event_manager.h"
+#include "core/text/local_text.h"
+#include "run/map/scene_manager.h"
+#include "run/saves/archive_manager.h"
+#include "screens/tutorial/mask_info.h"
+#include "widgets/motion.h"
+#include "widgets/theme/builders.h"
+
+namespace tavrin {
+namespace {
+
+constexpr Color kShade = theme::kNight.WithAlpha(0.78f);
+// The glow of the border reaches this far beyond the hole.
+constexpr Vec2 kBorderGlow{24, 24};
+
+constexpr float kBoxWidth = 820;
+constexpr float kTextWidth = 710;
+constexpr float kTallestText = 260;
+constexpr float kHeadRoom = 108;
+constexpr float kFootRoom = 76;
+constexpr float kParagraphGap = 14;
+constexpr Vec2 kDismissSize{300, 84};
+// The box keeps this far from the canvas's edges; its button hangs over its own lower edge.
+constexpr Vec2 kBoxMargin{20, 50};
+
+constexpr Vec2 kArrowSize{76, 76};
+constexpr float kArrowRoom = 104;
+constexpr float kArrowSway = 8;
+constexpr double kSwayRadiansPerSecond = 5;
+
+constexpr std::string_view kLifeHint = "UI81";
+
+void Cover(Node& node, const Rect& rect) { node.Pin(kBottomLeft, rect.min).Sized(rect.Size()); }
+
+}  // namespace
+
+void UIMask::Init(const MaskInfo& info) {
+  info_ = &info;
+  Node& mask = GetNode();
+  mask.Add<HitArea>();
+  mask.Add<FadeIn>();
+  for (Ref<Node>& dark : maskRects_) {
+    dark = &mask.AddChild("Shade");
+    dark->Add<Image>(Sprite{}, kShade);
+  }
+  border_ = &AddPicture(mask, "Border", Sprite{"tutorial/frame"}).GetNode();
+  arrowT_ = &AddPicture(mask, "Arrow", theme::kArrow, kArrowSize).GetNode();
+  BuildBox();
+  LateUpdate();
+}
+
+const std::string& UIMask::CurrentKey() const { return info_->key.name; }
+
+void UIMask::BuildBox() {
+  Node& box = AddPanel(GetNode(), "Box", {kBoxWidth, 0});
+  descI_ = &box;
+  AddLabel(box, "Title", info_->title, theme::kHeading, {kTextWidth - 60, 48}).GetNode().Pin(kTop, {0, -32});
+  AddDivider(box, kTextWidth / 2).Pin(kTop, {0, -78});
+
+  Text& desc = AddLabel(box, "Text", info_->key, theme::kBody, {kTextWidth, kTallestText});
+  desc.style.align = kTopLeft;
+  desc.style.lineSpacing = ProseLineSpacing();
+  FitFontSize(desc);
+  desc.GetNode().Pin(kTop, {0, -kHeadRoom}).size.y = desc.PreferredHeight() + 1;
+
+  float depth = kHeadRoom + desc.GetNode().size.y;
+  for (const Legend& legend : info_->legends) {
+    depth += kParagraphGap;
+    depth += AddLegend(box, legend, {kTextWidth, 0}).Pin(kTop, {0, -depth}).size.y;
+  }
+  box.size.y = depth + kFootRoom;
+  AddButton(
+      box, "Dismiss", TextKey{"HintDismiss"}, [this] { OnClick(); }, ButtonStyle::Primary, kDismissSize)
+      .GetNode()
+      .Pin(kBottom, {0, -kDismissSize.y / 2 + 8});
+}
+
+void UIMask::LateUpdate() {
+  SetMask(FindHole(*info_, GetNode().Size()));
+  PlaceArrowAndBox();
+}
+
+void UIMask::SetMask(const Rect& hole) {
+  hole_ = hole;
+  const Vec2 canvas = GetNode().Size();
+  Cover(*maskRects_[0], {{0, 0}, {hole.min.x, canvas.y}});
+  Cover(*maskRects_[1], {{hole.max.x, 0}, canvas});
+  Cover(*maskRects_[2], {hole.At(kTopLeft), {hole.max.x, canvas.y}});
+  Cover(*maskRects_[3], {{hole.min.x, 0}, hole.At(kBottomRight)});
+  Cover(*border_, {hole.min - kBorderGlow, hole.max + kBorderGlow});
+}
+
+void UIMask::PlaceArrowAndBox() {
+  const Vec2 edge = hole_.At(info_->side);
+  const Vec2 outward = (info_->side - kCenter) * 2;
+  const float sway = kArrowSway * static_cast<float>(std::sin(Time::RealNow() * kSwayRadiansPerSecond));
+  arrowT_->SetGlobalPosition(edge + outward * (kArrowRoom / 2 + sway));
+  arrowT_->rotation = std::atan2(-outward.y, -outward.x) / kRadiansPerDegree;
+
+  const Vec2 half = descI_->size / 2;
+  const float buttonRoom = info_->side == kTop ? kDismissSize.y / 2 : 0;
+  const Vec2 wanted = edge + outward * (half + Vec2{kArrowRoom, kArrowRoom + buttonRoom});
+  const Vec2 least = half + kBoxMargin;
+  const Vec2 most = GetNode().Size() - least;
+  descI_->SetGlobalPosition(
+      {std::max(std::min(wanted.x, most.x), least.x), std::max(std::min(wanted.y, most.y), least.y)});
+}
+
+void UIMask::OnClick() {
+  const MaskInfo& info = *info_;
+  UIManager& hub = *UIManager::GetInstance();
+  ArchiveManager::GetInstance()->SaveHintState(info.key, true);
+  hub.DestoryHint();
+
+  if (!info.next.empty()) EventManager::ShowHint(std::string(info.next));
+  if (info.key.name == kLifeHint) hub.ShowHeroHint();
+  if (info.maskType == MaskType::MarkedProp) SceneManager::GetInstance()->SetAllInteractEnabled(true);
+}
+
+bool Tutorial::HasMask(const std::string& key) const { return GetMaskInfo(key) != nullptr; }
+
+void Tutorial::BuildMask(Node& mask, const std::string& key) { mask.Add<UIMask>().Init(*GetMaskInfo(key)); }
+
+}  // namespace tavrin
