@@ -40,7 +40,7 @@ class PanelLayout {
   float BurnLine() const { return Size().y * 713 / 1080; }
 
   // The middle of the fan, and how much higher it sits on a canvas as square as a tablet's.
-  Vec2 Hand() const { return {Center().x, 146 + HandLift()}; }
+  Vec2 Hand() const { return {Center().x, 152 + HandLift()}; }
   bool IsSquarish() const { return Size().x < 1.4f * Size().y; }
   float HandLift() const { return IsSquarish() ? 70 : 0; }
   // The height of a card that is enlarged under the pointer.

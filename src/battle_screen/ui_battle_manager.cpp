@@ -141,6 +141,18 @@ void UIBattleManager::SetEnergyIcon(Unit& hero) {
   uiFightPanel.controls.SetHeroSkillButtonIcon(hero);
 }
 
+bool UIBattleManager::IsUIUnitHide(const Unit& unit) const {
+  return static_cast<const UIFightUnit&>(*unit.uiFightUnit).IsHide();
+}
+
+void UIBattleManager::ShowUnitDialog(Unit& unit, const std::string& text) {
+  unit.uiFightUnit->ShowDialog(text, false);
+}
+
+void UIBattleManager::ChangeMoveCount(int changeCount) {
+  changeCount > 0 ? uiFightPanel.gate.ChangeMoveCount(1) : uiFightPanel.gate.MoveCardEnd();
+}
+
 bool UIBattleManager::HaveCardMove() const { return uiFightPanel.gate.HaveCardMove(); }
 bool UIBattleManager::HavePlayedCards() const { return !uiFightPanel.played.Cards().empty(); }
 

@@ -54,6 +54,11 @@ class UIBattleManager : public Manager<UIBattleManager>, public BattleScreen {
   UIFightItem& CreatePlayerCard();
   Vec2 GetPlayerCardPosition() const;
 
+  bool IsUIUnitHide(const Unit& unit) const;
+  void ShowUnitDialog(Unit& unit, const std::string& text);
+  // Counts one more flight in for a positive amount, and otherwise ends one.
+  void ChangeMoveCount(int changeCount);
+
   // Hides the panel, and so ends every flight, before the scene is left.
   void StopMoveCard();
 

@@ -97,9 +97,9 @@ inline constexpr const char* kSkills = R"([
   {"ID": 104, "skillType": "PassiveSkill",
    "effects": ["on BattleStartFinish: Skill 101", "on TurnStart: Energy 3", "on UseHeroSkill: Skill 105"]},
   {"ID": 105, "skillTargetType": "PlayerCard", "effects": ["ToPlay"]},
-  {"ID": 200, "skillTargetType": "Player", "intentIcon": "icon/intent/broadsword",
+  {"ID": 200, "skillTargetType": "Player", "intentIcon": "battle/arrow_head",
    "effects": ["Damage 2, PlayAnimation 100"]},
-  {"ID": 201, "skillTargetType": "Self", "intentIcon": "icon/intent/shield", "effects": ["Defense 1"]},
+  {"ID": 201, "skillTargetType": "Self", "intentIcon": "battle/block", "effects": ["Defense 1"]},
   {"ID": 751, "skillTargetType": "Self"}])";
 
 inline const GameData& World() {

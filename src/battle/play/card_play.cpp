@@ -29,8 +29,9 @@ bool AsksWhenPlayed(const Item& card) {
 }
 
 Unit* RandomAttackableEnemy(const Unit& hero) {
-  const UnitList enemies = Filtered(CampManager::GetInstance()->GetEnemyUnits(hero.GetCampID()),
-                                    [](const Unit* enemy) { return !enemy->GetStatus().Has(CannotUnderAttack); });
+  const UnitList enemies =
+      Filtered(CampManager::GetInstance()->GetEnemyUnits(hero.GetCampID()),
+               [](const Unit* enemy) { return !enemy->GetStatus().Has(CannotUnderAttack); });
   return ListExtension::GetRandom(enemies, SeedKey::None);
 }
 
@@ -79,7 +80,8 @@ Unit& CardPlay::Hero() const { return *game_.player; }
 
 Status CardPlay::TriggerHero(TriggerState state) const { return game_.TriggerUnit(Hero(), OnSelf(state)); }
 
-void CardPlay::OnPlayCardEvent(const ItemPtr& card, Unit* target, bool consumeCardsToGainEnergy, bool isHeroSkill) {
+void CardPlay::OnPlayCardEvent(const ItemPtr& card, Unit* target, bool consumeCardsToGainEnergy,
+                               bool isHeroSkill) {
   if (!game_.player) return;
   PlayingCard play{card, target, consumeCardsToGainEnergy, isHeroSkill};
   const bool isBusy = tempCopyCard_ || game_.playingCard || !game_.playingCards.empty();
@@ -108,7 +110,8 @@ void CardPlay::CopyAndPlay(PlayingCard play) {
   const bool copies = Hero().basicStatus.Has(CopyPlayedCard);
   if (copies && play.card->GetStatus().GetInt(PlayedCardCannotBeCopy) == 0) {
     game_.playerCard = play.card->Clone();
-    std::erase_if(game_.playerCard->buffs, [](const BuffPtr& buff) { return buff->type != BuffType::CannotRemove; });
+    std::erase_if(game_.playerCard->buffs,
+                  [](const BuffPtr& buff) { return buff->type != BuffType::CannotRemove; });
     game_.playerCard->UpdateBasicStatus();
     Hero().uiFightUnit->ShowPlayerCard(game_.playerCard);
   }
@@ -149,8 +152,8 @@ void CardPlay::PlayCard(PlayingCard play) {
 
   if (isCountered) {
     OnCardOptionsChosenEvent(card, {}, play.target, false);
-    CampManager::GetInstance()->TriggerAllUnit(nullptr, nullptr,
-                                               TriggerTime::When(UnitType::Anyone, TriggerState::TryToUseCard));
+    CampManager::GetInstance()->TriggerAllUnit(
+        nullptr, nullptr, TriggerTime::When(UnitType::Anyone, TriggerState::TryToUseCard));
   } else {
     game_.FireSkills(Hero(), skills, play.target, card);
     if (isDoubled) MakeTempCopy(play);
@@ -213,7 +216,8 @@ void CardPlay::CountPlay(const Item& card, bool owesNoHandMoment) {
   if (owesNoHandMoment) TriggerHero(TriggerState::NoHandCard);
 }
 
-void CardPlay::OnCardOptionsChosenEvent(const ItemPtr& card, const Status& optionsStatus, Unit* target, bool result) {
+void CardPlay::OnCardOptionsChosenEvent(const ItemPtr& card, const Status& optionsStatus, Unit* target,
+                                        bool result) {
   if (!game_.player) return;
   if (result) game_.FireSkills(Hero(), optionsStatus.list, target, card);
   if (Contains(Piles().equippedCards, card)) return;
@@ -296,7 +300,9 @@ Routine CardPlay::WaitPlayCopyCard() {
   if (game_.playerCard == copy) Hero().uiFightUnit->ShowPlayerCard(nullptr);
   if (!game_.IsBoardSettled()) co_await game_.UntilSettled();
   game_.isTurnExchange = false;
-  GameManager::Screen().UpdateCardsInfo();
+  // Only now may he act, so only now are his controls offered and his cards lit.
+  GameManager::Screen().CanPlayNextCard();
+  game_.CheckTurnEndTip();
   if (game_.isTurnButtonPressed) game_.TurnPass();
 }
 

@@ -74,6 +74,8 @@ class UIFightItem : public Component, public HoverHandler {
   // Holds a scale, until SetScaleNormal lets it run back.
   void SetScale(float scale);
   void SetScaleNormal();
+  // Grows to `largeScale` and explains its keywords.
+  void SetScaleLarge();
   // The card burns away, or just fades; then the widget is destroyed.
   void PlayAnimationDestroy();
   void FadeAway();
@@ -120,6 +122,7 @@ class UIFightItem : public Component, public HoverHandler {
   void Drop();
   void LetGo();
   void OnClick();
+  void ShowInfo();
   void DestroyInfo();
 
   UIFightPanel& panel_;

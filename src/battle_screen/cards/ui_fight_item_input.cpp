@@ -78,11 +78,16 @@ void UIFightItem::PointerEnter() {
     panel_.hand.MoveNearCards(index);
     JumpTo({normalPosition.x, panel_.layout.GetLargePos()}, kHoverScale, 0);
   } else {
-    JumpTo(Position(), largeScale, 0);
+    SetScaleLarge();
   }
   GetNode().SetAsLastSibling();
   RefreshHitArea();
-  if (!info_) info_ = &CreateItemInfos(*item, GetNode().GlobalRect());
+  ShowInfo();
+}
+
+void UIFightItem::SetScaleLarge() {
+  JumpTo(Position(), largeScale, 0);
+  ShowInfo();
 }
 
 void UIFightItem::OnPointerExit(const PointerEvent&) {
@@ -282,6 +287,10 @@ void UIFightItem::LeaveHand() {
   SetCursor(false);
   SetInteractive(false);
   SetScaleNormal();
+}
+
+void UIFightItem::ShowInfo() {
+  if (!info_) info_ = &CreateItemInfos(*item, GetNode().GlobalRect());
 }
 
 void UIFightItem::DestroyInfo() { CloseTooltip(info_); }

@@ -143,6 +143,11 @@ void TurnControls::SetHeroSkillInteractable(bool interactable) {
                                   GameManager::GetInstance()->player->IsHeroSkillConditionsSatisfied());
 }
 
+Routine TurnControls::SetHeroSkillInteractableDelay() {
+  co_await Seconds(1);
+  SetHeroSkillInteractable(true);
+}
+
 void TurnControls::ShowHeroSkillCount(int count) {
   heroSkillButton.countT->SetText(std::to_string(count));
   if (count > std::exchange(skillCount_, count)) Throb(*this, heroSkillButton.countT->GetNode());

@@ -29,6 +29,7 @@ class TurnControls : public Component {
 
   void OnHeroSkillClick();
   void SetHeroSkillInteractable(bool interactable);
+  Routine SetHeroSkillInteractableDelay();
   void ShowHeroSkillCount(int count);
   void SetHeroSkillButtonIcon(const Unit& hero);
   // Hides the button from a hero who may not use his skill.

@@ -89,6 +89,11 @@ Routine CardDisplays::AddUIFightItems(std::vector<Ref<UIFightItem>> widgets) {
   AcknowledgeMove(cards, ToHand);
 }
 
+Routine CardDisplays::AddCopyCardToHand() {
+  panel_.hand.SetUIItemsPosition();
+  if (!panel_.hand.Cards().empty()) co_await WaitUntilSettled(panel_.hand.Cards().back());
+}
+
 void CardDisplays::AddSameCard(const ItemPtr& card, Vec2 pos) {
   panel_.gate.Run(AddUIFightItems({&panel_.flights.CreateFlyer(card, pos, false)}));
 }

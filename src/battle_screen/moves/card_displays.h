@@ -24,6 +24,8 @@ class CardDisplays : public Component {
   Routine DrawCards(ItemList cards, UnitType pile);
   // Widgets that are already on screen join the hand together.
   Routine AddUIFightItems(std::vector<Ref<UIFightItem>> widgets);
+  // Lays the fan out again, and lasts until its last card has settled.
+  Routine AddCopyCardToHand();
   // A card that was picked from a list joins the hand, or flies to the draw pile, from where it lay.
   void AddSameCard(const ItemPtr& card, Vec2 pos);
   void AddChooseCardToLibrary(const ItemPtr& card, Vec2 pos);

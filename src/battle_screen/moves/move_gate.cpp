@@ -2,6 +2,7 @@
 
 #include "battle_screen/cards/hand_fan.h"
 #include "battle_screen/hud/turn_controls.h"
+#include "battle_screen/moves/card_flights.h"
 #include "battle_screen/prompts/battle_questions.h"
 #include "battle_screen/ui_battle_manager.h"
 #include "battle_screen/ui_fight_panel.h"
@@ -41,6 +42,11 @@ void MoveGate::CanPlayNextCard() {
   if (allAnswered && panel_.controls.IsPlayerTurn()) panel_.hand.EndChoice();
   EventManager::CardActionEnd();
   panel_.controls.Offer();
+}
+
+Routine MoveGate::CanPlayNextCardDelay() {
+  co_await Seconds(0.2f * panel_.flights.TimeScale());
+  CanPlayNextCard();
 }
 
 void MoveGate::Reset() {

@@ -25,6 +25,7 @@ class MoveGate : public Component {
 
   // Refreshes the hand and, if nothing holds the gate, opens it.
   void CanPlayNextCard();
+  Routine CanPlayNextCardDelay();
   void Reset();
 
  private:

@@ -56,6 +56,14 @@ void BuffRow::UpdateBuffs(const BuffList& buffs) {
   SetBuffsPosition();
 }
 
+void BuffRow::RemoveBuff(const BuffPtr& buff) {
+  BuffList others;
+  for (const UIBuff* icon : uiBuffs_) {
+    if (icon->buff != buff) others.push_back(icon->buff);
+  }
+  UpdateBuffs(others);
+}
+
 void BuffRow::SetBuffsPosition() {
   const int count = static_cast<int>(uiBuffs_.size());
   const float room = GetNode().size.x - kIconSize.x;

@@ -36,6 +36,7 @@ class BuffRow : public Component {
 
   // Shows those of the buffs that are meant to be seen.
   void UpdateBuffs(const BuffList& buffs);
+  void RemoveBuff(const BuffPtr& buff);
   void BuffTrigger(int buffID);
   void BuffTimesTrigger(int buffID);
   const std::vector<Ref<UIBuff>>& Icons() const { return uiBuffs_; }

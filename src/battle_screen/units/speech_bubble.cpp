@@ -40,8 +40,9 @@ SpeechBubble::SpeechBubble(Node& node)
   bubbleDialog_.GetNode().Pin(kCenter, {0, 3});
 }
 
-void SpeechBubble::OpenToTheRight() {
-  bubble_.Pin(kBottomLeft, {-kOverlap.x, kTailSize.y - kOverlap.y});
+void SpeechBubble::FaceRight() {
+  // Most of it hangs back over the speaker, clear of whoever he faces.
+  bubble_.Pin({0.65f, 0}, {kTailSize.x * 0.6f, kTailSize.y - kOverlap.y});
   tail_.GetNode().Pin(kBottomLeft);
   tail_.flipX = false;
 }

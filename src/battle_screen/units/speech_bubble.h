@@ -16,8 +16,8 @@ class SpeechBubble : public Component {
   static SpeechBubble& AddTo(Node& parent);
   explicit SpeechBubble(Node& node);
 
-  // The bubble opens to the left of its tail unless it is told this.
-  void OpenToTheRight();
+  // For the hero: the others face left.
+  void FaceRight();
   void ShowDialog(const std::string& line);
   void HideDialog() { GetNode().SetActive(false); }
 

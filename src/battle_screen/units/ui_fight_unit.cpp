@@ -18,6 +18,7 @@
 #include "core/model/item.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/image.h"
+#include "engine/ui/text.h"
 #include "run/score/achieve_manager.h"
 #include "run/score/score_manager.h"
 #include "widgets/theme/builders.h"
@@ -94,7 +95,7 @@ UIFightUnit::UIFightUnit(Node& node, UIBattleManager& screen, Unit& shown)
   Place(block_->GetNode(), kLeft, {-4, 2});
   Place(buffs_.GetNode(), kBottom, {0, -kBuffDrop}).Sized({barSize.x + kBuffRowOverhang, BuffRow::kHeight});
   Place(intent_.GetNode(), kTop, {0, kIntentRise});
-  Place(bubble_.GetNode(), kTop, {-50, -30});
+  Place(bubble_.GetNode(), kTop, {-44, -16});
 }
 
 void UIFightUnit::PlayerInit() {
@@ -103,7 +104,7 @@ void UIFightUnit::PlayerInit() {
   block_ = &screen_.uiFightPanel.hud.block;
   buffs_.GetNode().At({0, -kHeroBuffDrop}).size.x = 2 * UIBar::kSize.x;
   bubble_.GetNode().position.x *= -1;
-  bubble_.OpenToTheRight();
+  bubble_.FaceRight();
 }
 
 // He stands behind the others, so what they wear at their feet he wears over his head.
@@ -231,6 +232,13 @@ void UIFightUnit::StopCreateInfo() {
   StopAllRoutines();
   numbers_ = NewQueue();
   hints_ = NewQueue();
+}
+
+void UIFightUnit::SetTextTransform(const Node& node, const Font& font) {
+  for (const Node& child : node.Children()) {
+    if (Text* text = child.Get<Text>()) text->style.font = font;
+    SetTextTransform(child, font);
+  }
 }
 
 void UIFightUnit::ShowIntent(const Intent& intent, bool isShow) {

@@ -38,6 +38,9 @@ class UIFightUnit : public UnitView, public HoverHandler {
   // Forgets the floating texts that wait for their turn.
   void StopCreateInfo();
 
+  // Gives every text below the node this font.
+  static void SetTextTransform(const Node& node, const Font& font);
+
   void PlayerInit() override;
   void DeathInit() override;
   void SetShown(bool isShown) override;
