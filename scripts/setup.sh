@@ -9,7 +9,7 @@ game_packages=(
   libwebp-dev webp librsvg2-bin fonts-wqy-microhei abcmidi fluidsynth musescore-general-soundfont-small sox
 )
 # What the checks and tests take besides.
-test_packages=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 libegl1 xvfb xauth xdotool)
+test_packages=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 xvfb xauth xdotool)
 
 is_debian_12() {
   [ -r /etc/os-release ] && (. /etc/os-release && [ "$ID" = debian ] && [ "${VERSION_ID:-}" = 12 ])
