@@ -183,7 +183,7 @@ void CheckSkill(const Skill& skill, Inspection& check) {
   CheckChainEnds(skill, check);
   if (TargetsCards(skill.skillTargetType)) return CheckCardSkill(skill, check);
   for (const BuffPtr& buff : skill.buffList) {
-    if (buff->ID < 0) check.Fault("buffList", "buffs stack by ID, so each needs one");
+    if (buff->ID < 0 && !buff->isReference) check.Fault("buffList", "buffs stack by ID, so each needs one");
     CheckLastingEffects(buff->effects, "buffList", check);
   }
 }

@@ -90,6 +90,19 @@ void CheckTargetCard(const Skill& skill, Inspection& check) {
   if (skill.isTargetSpecificCard) RequireCard(skill.targetSpecificCardID, "targetSpecificCardID", check);
 }
 
+void CheckSharedBuffs(const SkillDB& table, Inspection& check) {
+  std::set<int> IDs;
+  for (const BuffPtr& buff : table.GetSharedBuffs()) {
+    if (!IDs.insert(buff->ID).second) check.Fault("buffs", "two shared buffs have the ID {}", buff->ID);
+  }
+  for (const Skill& skill : table.skills) {
+    for (const BuffPtr& buff : skill.buffList) {
+      if (!buff->isReference) continue;
+      check.Fault("", "skill {} gives {}, which is no shared buff", skill.ID, buff->name.name);
+    }
+  }
+}
+
 }  // namespace
 
 void AddEffectRules(ContentLoader& loader) {
@@ -99,6 +112,7 @@ void AddEffectRules(ContentLoader& loader) {
   loader.AddRule<Item>(CheckReplacements);
   loader.AddRule<Skill>(CheckEffectsTogether<Skill>);
   loader.AddRule<Skill>(CheckTargetCard);
+  loader.AddRule<SkillDB>(CheckSharedBuffs);
   loader.AddRule<Buff>(CheckEffectsTogether<Buff>);
 }
 

@@ -53,6 +53,8 @@ class Buff {
   EffectList releaseEffects;  // Raised as commands when the buff ends.
   EffectList applyEffects;    // Carried out each time the buff is added to a unit.
   Ref<Combatant> spellcaster;
+  // While the table is being read: this only names one of SkillDB's shared buffs, and says how much of it.
+  bool isReference = false;
 
   // A deep copy whose effects belong to it and whose timer starts at `times`.
   BuffPtr Clone() const;
@@ -83,5 +85,8 @@ TAVRIN_RECORD(Buff, name, icon, desc, ID, times, loopCounter, releaseWhenSpellca
               removeBuffNoReleaseEffects, mergeSameIDBuffEffect, mergeSameIDBuff, isTimer, isDisplay,
               isDisplayNumber, isRelease, applyChance, effectObject, type, applyConditions, applyTime,
               applyTarget, resetTime, releaseTime, effects, releaseEffects, applyEffects)
+
+// Reads "Weak 2" or "Self Might Energy", a reference to a shared buff; see docs/content.md.
+bool ReadShorthand(std::string_view text, Buff& buff, RecordReader& reader);
 
 }  // namespace tavrin

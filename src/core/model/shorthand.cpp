@@ -213,6 +213,21 @@ class Parser {
     ParseInner(effect.status);
   }
 
+  void Parse(Buff& buff) {
+    buff = {};
+    buff.isReference = true;
+    buff.applyTarget = words_.TakeName<TargetType>().value_or(TargetType::SkillTarget);
+    if (words_.Peek().empty()) Reject({}, "the name of a buff");
+    buff.name = fmt::format("Buff{}", words_.Take());
+    if (const std::optional<AttributeType> source = words_.TakeName<AttributeType>()) {
+      const auto stacks = buff.effects.emplace_back(std::make_shared<Effect>());
+      stacks->status.AddData(
+          Data::Of(AttributeType::CurBuffTimes, static_cast<float>(*source), ValueType::SpecialValue));
+    } else if (!words_.Peek().empty()) {
+      buff.times = Number<int>(words_.Take());
+    }
+  }
+
  private:
   template <class T>
   void ParseInner(T& value) {
@@ -282,6 +297,10 @@ bool ReadShorthand(std::string_view text, TriggerTime& moment, RecordReader& rea
 
 bool ReadShorthand(std::string_view text, Effect& effect, RecordReader& reader) {
   return ReadWhole(text, effect, reader);
+}
+
+bool ReadShorthand(std::string_view text, Buff& buff, RecordReader& reader) {
+  return ReadWhole(text, buff, reader);
 }
 
 }  // namespace tavrin

@@ -1,13 +1,39 @@
 #include "core/model/skill_db.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "core/content/content.h"
 #include "core/model/rows.h"
 
 namespace tavrin {
+namespace {
+
+BuffPtr FillIn(const Buff& reference, const Buff& shared) {
+  BuffPtr buff = shared.Clone();
+  buff->applyTarget = reference.applyTarget;
+  if (reference.times != 0) buff->times = reference.times;
+  std::ranges::copy(reference.effects, std::back_inserter(buff->effects));
+  return buff;
+}
+
+}  // namespace
 
 const SkillDB& SkillDB::LoadDB() { return LoadTable<SkillDB>(); }
 
-void SkillDB::OnRead() { indexByID_ = rows::IndexByID(skills); }
+void SkillDB::OnRead() {
+  indexByID_ = rows::IndexByID(skills);
+  std::ranges::copy(std::exchange(buffs, {}), std::back_inserter(sharedBuffs_));
+  for (Skill& skill : skills) {
+    for (BuffPtr& buff : skill.buffList) {
+      if (!buff->isReference) continue;
+      // It may yet come in a later file.
+      const auto shared = std::ranges::find(sharedBuffs_, buff->name, &Buff::name);
+      if (shared != sharedBuffs_.end()) buff = FillIn(*buff, **shared);
+    }
+  }
+}
 
 const Skill* SkillDB::GetSkillByID(int ID) const {
   const auto entry = indexByID_.find(ID);

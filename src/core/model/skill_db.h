@@ -13,6 +13,7 @@ namespace tavrin {
 class SkillDB {
  public:
   std::vector<Skill> skills;
+  BuffList buffs;  // The shared buffs of the file that is being read. Any skill may give them by name.
 
   static const SkillDB& LoadDB();
 
@@ -30,12 +31,16 @@ class SkillDB {
   std::vector<std::string> GetFilterSkillNames(std::string_view filter) const;
   std::vector<const Skill*> GetBuffSkills() const;
 
-  // Indexes the rows by ID.
+  // Every file's shared buffs.
+  const BuffList& GetSharedBuffs() const { return sharedBuffs_; }
+
+  // Indexes the rows by ID, and fills in their references to shared buffs.
   void OnRead();
 
  private:
   std::unordered_map<int, int> indexByID_;
+  BuffList sharedBuffs_;
 };
-TAVRIN_RECORD(SkillDB, skills)
+TAVRIN_RECORD(SkillDB, skills, buffs)
 
 }  // namespace tavrin
