@@ -121,6 +121,8 @@ void UIScreenManager::OnGameOver(const std::vector<Score>& scores, int totalPoin
 
 void UIScreenManager::CreateScorePanel(const std::vector<Score>& scores, int totalPoint,
                                        const std::string& title) {
+  // A card list that is left open beneath the score can no longer be closed, and must not stop what follows.
+  hub.NeedTime();
   hub.Open<UIScorePanel>("Score", true).Init(scores, totalPoint, title);
 }
 

@@ -39,7 +39,7 @@ void UIGameChoose::Awake() {
   AddLabel(ribbon, "Title", roster_.title, theme::kTitle, {690, 62}).GetNode().At({0, 3});
   AddStage(screen.AddChild("Stage").At({-460, 30}));
   AddTerms(screen.AddChild("Terms").At({450, 0}));
-  AddArrowButton(screen, "Back", -1, [this](int) { Return(); }).GetNode().Pin(kTopLeft, {32, -32});
+  AddArrowButton(screen, "Close", -1, [this](int) { Return(); }).GetNode().Pin(kTopLeft, {32, -32});
   screen.Add<FadeIn>();
 }
 
