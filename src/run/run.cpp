@@ -35,6 +35,7 @@ void AddRunContent(ContentLoader& loader) {
   AddMapRules(loader);
   AddEventRules(loader);
   AddProgressRules(loader);
+  AddPoolRules(loader);
 }
 
 void AddRunManagers(Node& node) {

@@ -13,4 +13,7 @@ void AddEventRules(ContentLoader& loader);
 // Heroes can start a run, shops can be stocked, and every card can be unlocked once.
 void AddProgressRules(ContentLoader& loader);
 
+// The cards that are open from the start can fill every pack, shelf and offer.
+void AddPoolRules(ContentLoader& loader);
+
 }  // namespace tavrin

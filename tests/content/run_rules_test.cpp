@@ -1,0 +1,42 @@
+#include <gmock/gmock.h>
+
+#include "app/game_data.h"
+#include "engine/assets.h"
+
+namespace tavrin {
+namespace {
+
+TEST(RunRules, FindContentThatWouldHangOrCheatARun) {
+  struct Case {
+    const char* file;
+    const char* rows;
+    std::vector<const char*> faults;
+  };
+  const Case cases[] = {
+      {"DialogDB/zz.json",
+       R"([{"ID": 9000, "results": "Room 99, Interact 9000 Start, Event RewardCard 0", "contents": [
+             {"isRandomCount": true, "randomCount": 1, "choices": [{"conditions": "Item 0 > 5"}, {}]}]}])",
+       {"stays open", "no special room 99", "no prop 9000", "needs a pack", "could be disabled"}},
+      {"HelperDB.json", R"(["50% if Event Shop == 0: Interact 3 Start"])", {"always answers Shop"}},
+      {"SceneDB/zz.json",
+       R"({"useTest": true, "eventDatas": [{"ID": 5}, {"ID": 5}],
+           "scenes": [{"ID": 9, "levels": [{"rooms": [{"groupIndex": 1}]}, {}]}]})",
+       {"test event", "5 is used twice", "two groups", "boss rooms", "nobody to fight", "elite rooms",
+        "more events"}},
+      {"BackPackDB/zz.json", R"([{"ID": 9000, "itemDatas": [{"itemID": 1}]}])", {"exactly one coin entry"}},
+      {"ShopDB.json", R"({"shops": [{"shopState": "Normal"}]})", {"starts closed", "maximum price"}},
+      {"AchieveDB/zz.json",
+       R"({"unlockItemIDs": [62], "achieves": [{"ID": 9000, "isAchievement": true, "result": "Report 1"}]})",
+       {"62 is unlocked twice", "only a goal", "unlock at once", "3 or more Normal Attack", "shop-only"}}};
+
+  const ContentFiles shipped = ReadContentFiles(Assets::DefaultFolder());
+  for (const Case& test : cases) {
+    ContentFiles files = shipped;
+    files[std::string("tables/") + test.file] = test.rows;
+    const std::vector<std::string> faults = MakeContentLoader().Check(files).faults;
+    for (const char* fault : test.faults) EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(fault)));
+  }
+}
+
+}  // namespace
+}  // namespace tavrin
