@@ -47,12 +47,14 @@ bool IsHero(const UnitTemplate& unit, Inspection& check) {
 
 void CheckEntry(const Data& entry, Inspection& check) {
   const bool namesUnit = entry.dataType == DataType::Unit || entry.dataType == DataType::UnlockUnit;
-  if (namesUnit && !check.Get<UnitDB>().GetUnitByID(entry.ID)) check.Fault("ID", "there is no unit {}", entry.ID);
+  if (namesUnit && !check.Get<UnitDB>().GetUnitByID(entry.ID))
+    check.Fault("ID", "there is no unit {}", entry.ID);
   const auto skillID = static_cast<int>(entry.value);
   if (namesUnit && entry.valueType == ValueType::FireSkill && !check.Get<SkillDB>().GetSkillByID(skillID)) {
     check.Fault("value", "there is no skill {}", skillID);
   }
-  if (entry.Is(ChangeCardToHeroSkill)) check.Fault("ID", "a card that becomes the hero skill never leaves the hand");
+  if (entry.Is(ChangeCardToHeroSkill))
+    check.Fault("ID", "a card that becomes the hero skill never leaves the hand");
 }
 
 void CheckCamps(const CampDB& table, Inspection& check) {
@@ -73,12 +75,14 @@ void CheckRotation(const UnitTemplate& unit, Inspection& check) {
   const Status& rotation = unit.skillStatus;
   int activeSkills = 0;
   for (const Data& entry : rotation.list) {
-    const Skill* skill = entry.dataType == DataType::Skill ? check.Get<SkillDB>().GetSkillByID(entry.ID) : nullptr;
+    const Skill* skill =
+        entry.dataType == DataType::Skill ? check.Get<SkillDB>().GetSkillByID(entry.ID) : nullptr;
     if (!skill || skill->skillType == SkillType::PassiveSkill) continue;
     ++activeSkills;
     const bool repeats = entry.value > 1 || entry.valueType == ValueType::SpecialValue;
     if (repeats && IsDamageSkill(*skill) && !skill->HasAttributeType(SkillMultiplyDelay)) {
-      check.Fault("skillStatus", "skill {} needs SkillMultiplyDelay, or its blows cost the wrong cards", entry.ID);
+      check.Fault("skillStatus", "skill {} needs SkillMultiplyDelay, or its blows cost the wrong cards",
+                  entry.ID);
     }
   }
   if (activeSkills == 0) check.Fault("skillStatus", "the unit has nothing to do");
@@ -89,12 +93,12 @@ void CheckRotation(const UnitTemplate& unit, Inspection& check) {
 }
 
 void CheckHero(const UnitTemplate& hero, Inspection& check) {
-  for (const AttributeType needed : {BackPack, StartScene, CardRewardTimes, MaxHandCard, DeathAppearTurn, Speed,
-                                     ShopNormalCardCost, ShopPremiumCardCost, ShopEpicCardCost}) {
+  for (const AttributeType needed : {BackPack, StartScene, CardRewardTimes, MaxHandCard, DeathAppearTurn,
+                                     Speed, ShopNormalCardCost, ShopPremiumCardCost, ShopEpicCardCost}) {
     if (!Mentions(hero.basicStatus, needed)) check.Fault("basicStatus", "a hero needs {}", EnumName(needed));
   }
-  if (!hero.moveSound || !hero.portrait || !hero.energyIcon || !hero.heroSkillNormal || !hero.heroSkillHighlight ||
-      !hero.heroSkillDisable) {
+  if (!hero.moveSound || !hero.portrait || !hero.energyIcon || !hero.heroSkillNormal ||
+      !hero.heroSkillHighlight || !hero.heroSkillDisable) {
     check.Fault("", "a hero needs footsteps, a portrait, an energy icon and the three hero-skill sprites");
   }
 
@@ -119,14 +123,16 @@ void CheckUnit(const UnitTemplate& unit, Inspection& check) {
     check.Fault("basicStatus", "the Death has {} health", kDeathHealth);
   }
   for (const Skill* skill : SkillsIn(unit.passiveSkillStatus, check)) {
-    if (skill->skillType != SkillType::PassiveSkill) check.Fault("passiveSkillStatus", "skill {} is not passive", skill->ID);
+    if (skill->skillType != SkillType::PassiveSkill)
+      check.Fault("passiveSkillStatus", "skill {} is not passive", skill->ID);
   }
   camp->isPlayerCamp ? CheckHero(unit, check) : CheckRotation(unit, check);
 }
 
 void CheckSlot(const UnitData& slot, Inspection& check) {
   const UnitDB& units = check.Get<UnitDB>();
-  if (!slot.isForSummonUnit && !units.GetUnitByID(slot.unitID)) check.Fault("unitID", "there is no unit {}", slot.unitID);
+  if (!slot.isForSummonUnit && !units.GetUnitByID(slot.unitID))
+    check.Fault("unitID", "there is no unit {}", slot.unitID);
   if (slot.unitPos.x <= 0) check.Fault("unitPos", "enemies stand to the hero's right");
   const auto isOutrun = [&](const UnitTemplate& unit) {
     return IsHero(unit, check) && unit.GetBasicAttribute(Speed) <= slot.speed;
@@ -139,8 +145,10 @@ void CheckLastingEffects(const EffectList& effects, std::string_view field, Insp
   for (const Data& entry : MergeEntries(CertainEffects(effects, kAlwaysOn)).list) {
     const bool isCommand = entry.dataType == DataType::Skill || entry.dataType == DataType::Item ||
                            entry.dataType == DataType::Unit;
-    const bool isStock = entry.Is(Energy) || entry.Is(Defense) || entry.Is(HealthPoint) || entry.Is(HeroSkillEnergy);
-    if (isCommand || isStock) return check.Fault(field, "an always-on entry would be applied again at every moment");
+    const bool isStock =
+        entry.Is(Energy) || entry.Is(Defense) || entry.Is(HealthPoint) || entry.Is(HeroSkillEnergy);
+    if (isCommand || isStock)
+      return check.Fault(field, "an always-on entry would be applied again at every moment");
   }
 }
 
@@ -154,13 +162,16 @@ void CheckCardSkill(const Skill& skill, Inspection& check) {
       pile != UnitType::AvailableCards) {
     check.Fault("skillTargetType", "there is no window for choosing from {}", EnumName(pile));
   }
-  if (!skill.joinPool || skill.targetCount < 1) check.Fault("", "a choice joins the pool and takes a card or more");
+  if (!skill.joinPool || skill.targetCount < 1)
+    check.Fault("", "a choice joins the pool and takes a card or more");
 }
 
 // The skills that this one is sure to fire in turn.
 std::vector<const Skill*> SureFollowers(const Skill& skill, Inspection& check) {
   if (skill.skillType == SkillType::PassiveSkill || skill.fireConditions.hasTriggerConditions()) return {};
-  const auto isUnconditional = [](const EffectPtr& effect) { return !effect->triggerConditions.hasTriggerConditions(); };
+  const auto isUnconditional = [](const EffectPtr& effect) {
+    return !effect->triggerConditions.hasTriggerConditions();
+  };
   const Status sure = MergeEntries(Filtered(CertainEffects(skill.effects, kAlwaysOn), isUnconditional));
   std::vector<const Skill*> followers = SkillsIn(sure, check);
   if (sure.Has(SkillFireAgain)) followers.push_back(check.Get<SkillDB>().GetSkillByID(skill.ID));
@@ -188,20 +199,30 @@ void CheckSkill(const Skill& skill, Inspection& check) {
   }
 }
 
+// A skill's own rule sees no more of a shared buff than its name.
+void CheckSharedBuffs(const SkillDB& table, Inspection& check) {
+  for (const BuffPtr& buff : table.GetSharedBuffs()) {
+    CheckLastingEffects(buff->effects, fmt::format("buffs[ID {}]", buff->ID), check);
+  }
+}
+
 void CheckCard(const Item& card, Inspection& check) {
   if (card.itemType != ItemType::Card) return;
   const Status standing = MergeEntries(CertainEffects(card.effects, kAlwaysOn));
   const auto isMentioned = [&](AttributeType attribute) { return Mentions(standing, attribute); };
   if (!isMentioned(CostEnergy)) check.Fault("effects", "a card needs a CostEnergy, if only 0");
-  if (std::ranges::none_of(std::array{ToSacrifice, ToDestroy, ToHand, ToLibrary, ToDiscard, ToEquip}, isMentioned)) {
+  if (std::ranges::none_of(std::array{ToSacrifice, ToDestroy, ToHand, ToLibrary, ToDiscard, ToEquip},
+                           isMentioned)) {
     check.Fault("effects", "a card needs a pile to go to");
   }
   const auto looksAlike = [&](const Item& other) { return other.ID < card.ID && other.icon == card.icon; };
   if (!card.icon || std::ranges::any_of(check.Get<ItemDB>().items, looksAlike)) {
     check.Fault("icon", "a card needs an icon of its own");
   }
-  if (isMentioned(ToEquip) && !card.equipIcon) check.Fault("equipIcon", "equipment needs an icon for the bar");
-  if (card.ID == 0 && !card.optionsEffects.empty()) check.Fault("optionsEffects", "card 0 cannot have options");
+  if (isMentioned(ToEquip) && !card.equipIcon)
+    check.Fault("equipIcon", "equipment needs an icon for the bar");
+  if (card.ID == 0 && !card.optionsEffects.empty())
+    check.Fault("optionsEffects", "card 0 cannot have options");
 
   const bool isAimed = card.selectType == SelectType::Unit;
   if (isAimed && Mentions(MergeEntries(card.effects), AutoPlayCardWhenBattleStart)) {
@@ -210,8 +231,10 @@ void CheckCard(const Item& card, Inspection& check) {
   for (const Data& entry : card.GetBasicSkills()) {
     const Skill* skill = check.Get<SkillDB>().GetSkillByID(entry.ID);
     if (!skill) continue;
-    if (skill->desc.empty()) check.Fault("effects", "skill {} needs a desc, if only an empty text", skill->ID);
-    const bool needsAim = skill->skillSelectType == SkillSelectType::Select && skill->skillTargetType == UnitType::Enemy;
+    if (skill->desc.empty())
+      check.Fault("effects", "skill {} needs a desc, if only an empty text", skill->ID);
+    const bool needsAim =
+        skill->skillSelectType == SkillSelectType::Select && skill->skillTargetType == UnitType::Enemy;
     if (needsAim && !isAimed) check.Fault("selectType", "skill {} needs the card to be aimed", skill->ID);
   }
 }
@@ -224,12 +247,14 @@ void CheckFigure(const UnitTemplate& unit, const Rig& rig, Inspection& check) {
   for (const char* anchor : {"top", "footLeft", "footRight"}) {
     if (rig.PartIndex(anchor) < 0) check.Fault("figure", "the rig has no part \"{}\"", anchor);
   }
-  if (IsHero(unit, check) && rig.PartIndex("playerCard") < 0) check.Fault("figure", "a hero's rig needs \"playerCard\"");
+  if (IsHero(unit, check) && rig.PartIndex("playerCard") < 0)
+    check.Fault("figure", "a hero's rig needs \"playerCard\"");
   for (const char* clip : {"idle_1", "walk", "run", "hit_1", "hit_2"}) {
     if (!rig.FindClip(clip)) check.Fault("figure", "the rig has no clip \"{}\"", clip);
   }
   for (const char* clip : {"death", "disappear"}) {
-    if (CountEvents(rig.FindClip(clip), kDeathEndEvent) == 0) check.Fault("figure", "\"{}\" must end with Dead", clip);
+    if (CountEvents(rig.FindClip(clip), kDeathEndEvent) == 0)
+      check.Fault("figure", "\"{}\" must end with Dead", clip);
   }
 
   // A hero may come to play any card, so every skill that asks for a clip counts for every figure.
@@ -244,7 +269,8 @@ void CheckFigure(const UnitTemplate& unit, const Rig& rig, Inspection& check) {
   for (const auto& [animation, hitFrames] : wanted) {
     const Clip* clip = rig.FindClip(EnumName(animation));
     if (clip && CountEvents(clip, kHitFrameEvent) == hitFrames) continue;
-    check.Fault("figure", "a skill wants animation {} with {} hit frames", static_cast<int>(animation), hitFrames);
+    check.Fault("figure", "a skill wants animation {} with {} hit frames", static_cast<int>(animation),
+                hitFrames);
   }
 }
 
@@ -256,6 +282,7 @@ void AddBattleRules(ContentLoader& loader) {
   loader.AddRule<UnitTemplate>(CheckUnit);
   loader.AddRule<UnitData>(CheckSlot);
   loader.AddRule<Skill>(CheckSkill);
+  loader.AddRule<SkillDB>(CheckSharedBuffs);
   loader.AddRule<Item>(CheckCard);
 }
 

@@ -93,6 +93,24 @@ TEST_F(ContentTest, TheFilesOfAFolderAddUpToOneTable) {
   EXPECT_EQ(table.GetItemByID(3)->coin, 40);
 }
 
+TEST_F(ContentTest, ASkillGivesASharedBuffByNameWhicheverFileHoldsIt) {
+  files["text/en/b.xml"] = files["text/zh-CN/b.xml"] = TextFile("<BuffSlow>Slow</BuffSlow>");
+  files["tables/SkillDB/a.json"] = R"([{"ID": 2, "buffList": ["Slow", "Self Slow -3", "Slow Energy"]}])";
+  EXPECT_THAT(loader.Check(files).faults, testing::Each(HasSubstr("BuffSlow, which is no shared buff")));
+  EXPECT_EQ(loader.Check(files).faults.size(), 3);
+
+  files["tables/SkillDB/b.json"] =
+      R"({"buffs": [{"ID": 7, "name": "BuffSlow", "times": 1, "effects": ["Speed -1"]}]})";
+  const ContentLoader::Result result = loader.Check(files);
+  EXPECT_THAT(result.faults, IsEmpty());
+  const BuffList& given = result.content.Get<SkillDB>().GetSkillByID(2)->buffList;
+  EXPECT_EQ(given[0]->ID, 7);
+  EXPECT_EQ(given[0]->times, 1);
+  EXPECT_EQ(given[1]->times, -3);
+  EXPECT_EQ(given[1]->applyTarget, TargetType::Self);
+  EXPECT_EQ(MergeEntries(given[2]->effects).list, Spelled<Status>("Speed -1, CurBuffTimes Energy").list);
+}
+
 TEST_F(ContentTest, EachFaultNamesItsFileRowAndField) {
   const std::pair<const char*, const char*> cases[] = {
       {R"([{"ID": 2, "cost": 1}])", "[ID 2].cost: unknown field"},

@@ -34,7 +34,8 @@ float HeroHealth() { return static_cast<float>(CardManager::GetInstance()->GetLi
 
 // A chance of 0 draws nothing.
 bool Roll(float chance, SeedKey stream) {
-  return chance > 0 && chance >= static_cast<float>(RandomManager::GetInstance()->RandomRange0(kCertain, stream));
+  return chance > 0 &&
+         chance >= static_cast<float>(RandomManager::GetInstance()->RandomRange0(kCertain, stream));
 }
 
 // An owner's always-on effects and, in an attack, those of the given moment.
@@ -49,7 +50,8 @@ void ResolveMoment(const Unit& unit, Status& status, TriggerState state) {
 }
 
 float BlockOf(const Status& status, const Skill& skill) {
-  return status.GetAttribute(Defense) + (skill.HasAttributeType(DefensePower) ? status.GetAttribute(DefensePower) : 0);
+  return status.GetAttribute(Defense) +
+         (skill.HasAttributeType(DefensePower) ? status.GetAttribute(DefensePower) : 0);
 }
 
 void SetHealth(Status& status, float health) {
@@ -82,9 +84,15 @@ void DamageCards(Unit& hero, Status& status, Unit* attacker, float damage) {
 class Hit {
  public:
   Hit(Unit* attacker, Skill& skill, Unit& target, const HitOptions& options)
-      : attacker_(attacker), target_(target), skill_(skill), options_(options), isAttack_(IsDamageSkill(skill)),
-        attackerBag_(attacker ? attacker->GetBasicStatus() : Status()), targetBag_(target.GetBasicStatus()),
-        attackerHealthBefore_(EffectiveHealth(attackerBag_)), healthBefore_(EffectiveHealth(targetBag_)),
+      : attacker_(attacker),
+        target_(target),
+        skill_(skill),
+        options_(options),
+        isAttack_(IsDamageSkill(skill)),
+        attackerBag_(attacker ? attacker->GetBasicStatus() : Status()),
+        targetBag_(target.GetBasicStatus()),
+        attackerHealthBefore_(EffectiveHealth(attackerBag_)),
+        healthBefore_(EffectiveHealth(targetBag_)),
         blockBefore_(targetBag_.GetAttributeValue(Defense)) {}
 
   bool Land() {
@@ -117,12 +125,14 @@ class Hit {
 
   void ResolveEffects() {
     if (options_.sharedDamage) {
-      attackerBag_.AddData(Data::Of(Damage, static_cast<float>(*options_.sharedDamage), ValueType::ValueFixed));
+      attackerBag_.AddData(
+          Data::Of(Damage, static_cast<float>(*options_.sharedDamage), ValueType::ValueFixed));
       attackerBag_.AddData(Data::Of(PierceDamage, 0, ValueType::ValueFixed));
       attackerBag_.AddData(Data::Of(DefensePower, 0, ValueType::ValueFixed));
     }
     const EffectList attackerEffects = AttackerEffects(skill_, attacker_);
-    Utility::AddStatusFromEffects(&attackerBag_, attackerEffects, &targetBag_, TargetEffects(skill_, target_));
+    Utility::AddStatusFromEffects(&attackerBag_, attackerEffects, &targetBag_,
+                                  TargetEffects(skill_, target_));
   }
 
   void RemoveMarkedBuffs() {
@@ -242,7 +252,10 @@ class Hit {
 class SelfHit {
  public:
   SelfHit(Unit& unit, Skill& skill)
-      : unit_(unit), skill_(skill), bag_(unit.GetBasicStatus()), healthBefore_(EffectiveHealth(bag_)),
+      : unit_(unit),
+        skill_(skill),
+        bag_(unit.GetBasicStatus()),
+        healthBefore_(EffectiveHealth(bag_)),
         blockBefore_(bag_.GetAttributeValue(Defense)) {}
 
   void Land() {
@@ -264,16 +277,18 @@ class SelfHit {
       Suffer(damage);
     } else {
       Flourish(unit_, bag_);
+      ShowWasting();
     }
     Settle();
   }
 
  private:
   static float CountDeckCards() {
-    return static_cast<float>(std::ranges::count_if(GameManager::Host().GetDeck(), [](const DeckEntry& entry) {
-      const Item* row = ItemDB::LoadDB().GetItemByID(entry.itemID);
-      return row && row->itemType == ItemType::Card;
-    }));
+    return static_cast<float>(
+        std::ranges::count_if(GameManager::Host().GetDeck(), [](const DeckEntry& entry) {
+          const Item* row = ItemDB::LoadDB().GetItemByID(entry.itemID);
+          return row && row->itemType == ItemType::Card;
+        }));
   }
 
   void ResolveEffects() {
@@ -287,11 +302,18 @@ class SelfHit {
     skill_.Trigger(&bag_, &bag_, kAttack);
   }
 
+  // Health that a foe loses without a blow, as to poison.
+  void ShowWasting() {
+    if (unit_.IsHero() || health_ >= healthBefore_ || bag_.Has(DonotShowPopup)) return;
+    unit_.ShowDamage(std::floor(healthBefore_ - health_), kDamageColor);
+  }
+
   void Suffer(float damage) {
     Utility::AddStatusFromEffects(&bag_, unit_.GetEffects(kUnderAttack), &bag_);
     unit_.Trigger(&bag_, &bag_, kUnderAttack);
     if (bag_.Has(CannotUnderAttack)) return unit_.ShowDamage(0, kBlockedColor);
-    CampManager::GetInstance()->TriggerTeammate(unit_, TriggerTime::When(UnitType::Enemy, TriggerState::UnderAttack));
+    CampManager::GetInstance()->TriggerTeammate(
+        unit_, TriggerTime::When(UnitType::Enemy, TriggerState::UnderAttack));
     Flinch(unit_, bag_);
 
     const bool keepsCards = bag_.Has(CannotDiscard);
@@ -379,7 +401,8 @@ UnitList GetChangeToAOEAttackTarget(Unit& attacker, Skill& skill, const UnitList
   for (Unit* partner : units) partner->cannotAddNewBuff = isDivided;
 
   Append(units, expectTargets);
-  std::ranges::stable_sort(units, {}, [&](Unit* unit) { return unit->weight + (Contains(expectTargets, unit) ? 1 : 0); });
+  std::ranges::stable_sort(
+      units, {}, [&](Unit* unit) { return unit->weight + (Contains(expectTargets, unit) ? 1 : 0); });
   attacker.SetBasicAttribute(CurDivideDamageUnit, isDivided ? static_cast<float>(units.size()) : 1);
 
   HitOptions options;

@@ -131,6 +131,8 @@ std::string TextManager::GetDesc(const Item& item, bool showBasic) {
     const Status current = CurrentNumbers(*skill);
     desc += ReplaceSpecialString(text, current, standing, showBasic, false, &item);
   }
+  // A text ends its line in case another follows.
+  if (desc.ends_with('\n')) desc.pop_back();
   return desc;
 }
 

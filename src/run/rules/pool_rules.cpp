@@ -2,6 +2,7 @@
 
 #include "core/content/content_loader.h"
 #include "core/model/item_db.h"
+#include "core/model/skill_db.h"
 #include "run/rules/rules.h"
 #include "run/score/achieve.h"
 
@@ -59,11 +60,39 @@ void CheckSpecialCard(const Item& card, Inspection& check) {
   }
 }
 
+// A skill that makes a certain card finds its model among the open ones.
+void CheckModelIsOpen(const Skill& skill, Inspection& check) {
+  if (skill.skillTargetType != UnitType::AvailableCards || !skill.isTargetSpecificCard) return;
+  if (std::ranges::count(check.Get<AchieveDB>().unlockItemIDs, skill.targetSpecificCardID) == 0) {
+    check.Fault("targetSpecificCardID", "card {} must be open from the start", skill.targetSpecificCardID);
+  }
+}
+
+// The battle and the run know these rows by their IDs.
+void CheckNamedRows(const ItemDB& table, Inspection& check) {
+  for (const int itemID : {3, 212}) {
+    const Item* card = table.GetItemByID(itemID);
+    if (!card || card->cardAbilityType != CardAbilityType::Curse)
+      check.Fault("", "card {} must be a curse", itemID);
+  }
+  for (const int itemID : {22, 24, 37}) {
+    const Item* card = table.GetItemByID(itemID);
+    if (!card || card->selectType != SelectType::Unit)
+      check.Fault("", "card {} must be an aimed card", itemID);
+  }
+  constexpr int kAfterCopySkillID = 751;
+  if (!check.Get<SkillDB>().GetSkillByID(kAfterCopySkillID)) {
+    check.Fault("", "a hero who copies his plays needs skill {}", kAfterCopySkillID);
+  }
+}
+
 }  // namespace
 
 void AddPoolRules(ContentLoader& loader) {
   loader.AddRule<AchieveDB>(CheckStartingPool);
   loader.AddRule<Item>(CheckSpecialCard);
+  loader.AddRule<Skill>(CheckModelIsOpen);
+  loader.AddRule<ItemDB>(CheckNamedRows);
 }
 
 }  // namespace tavrin

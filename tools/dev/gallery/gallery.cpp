@@ -14,6 +14,7 @@ struct PictureSet {
 constexpr PictureSet kSets[] = {
     {"art", ShootArt},
     {"battle", ShootBattles},
+    {"cards", ShootCards},
     {"menus", ShootMenus},
 };
 

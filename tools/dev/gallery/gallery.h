@@ -38,6 +38,7 @@ class Gallery {
 // The sets, each in a file of its own.
 void ShootArt(Gallery& gallery);
 void ShootBattles(Gallery& gallery);
+void ShootCards(Gallery& gallery);
 void ShootMenus(Gallery& gallery);
 
 }  // namespace tavrin
