@@ -15,8 +15,22 @@ using testing::IsEmpty;
 
 constexpr int kGuardCard = 2;
 constexpr int kDeathID = 44;
-enum Foe { kPuffcap = 5, kFootpad, kBee = 15, kToad = 20, kLeech = 25, kChorister,
-           kRustKnight = 32, kAcolyte = 40, kTombAngel = 51, kGiant, kArchivist, kQueen, kDrip, kStub = 57 };
+enum Foe {
+  kPuffcap = 5,
+  kFootpad,
+  kBee = 15,
+  kToad = 20,
+  kLeech = 25,
+  kChorister,
+  kRustKnight = 32,
+  kAcolyte = 40,
+  kTombAngel = 51,
+  kGiant,
+  kArchivist,
+  kQueen,
+  kDrip,
+  kStub = 57
+};
 
 // The shipped enemies against a hero with cards to spare, and no block.
 class Encounter : public BattleScenario {
@@ -25,7 +39,7 @@ class Encounter : public BattleScenario {
     host->rules.hardLevel = host->rules.deathLevel = level;
   }
 
-  static IDs Deck() { return IDs(400, kGuardCard); }
+  static IDs Deck() { return IDs(200, kGuardCard); }
   void Meet(const IDs& enemies, int summonSlots = 0) { Start(Deck(), enemies, summonSlots); }
 
   void Strike(Unit* enemy, int damage) {
@@ -83,7 +97,8 @@ TEST(Enemies, EveryRoomShowsItsIntentsHurtsAndCanBeWon) {
       lost += battle.Endure();
     }
     EXPECT_GT(lost, 0);
-    for (int blows = 0; blows < 20 && !battle.Foes().empty(); ++blows) battle.Strike(battle.Foes().back(), 5000);
+    for (int blows = 0; blows < 20 && !battle.Foes().empty(); ++blows)
+      battle.Strike(battle.Foes().back(), 5000);
     EXPECT_THAT(battle.outcomes, ElementsAre("BattleEnd"));
   }
 
@@ -102,11 +117,14 @@ TEST(Enemies, APlainAttackCostsWhatItsIntentSays) {
     for (int turn = 0; turn < 4 && battle.outcomes.empty() && battle.Enemy(); ++turn) {
       const std::string kind = battle.Enemy()->intentName;
       const std::string number = battle.Enemy()->intentNumber;
-      const bool drawsJunk = battle.Piles().GetCardsTypeCount(battle.Piles().libraryCards, CardAbilityType::Curse) > 0;
+      const bool drawsJunk =
+          battle.Piles().GetCardsTypeCount(battle.Piles().libraryCards, CardAbilityType::Curse) > 0;
       const int lost = battle.Endure();
-      if (drawsJunk || !battle.outcomes.empty() || (kind != "IntentAttack" && kind != "IntentFlurry")) continue;
+      if (drawsJunk || !battle.outcomes.empty() || (kind != "IntentAttack" && kind != "IntentFlurry"))
+        continue;
       const size_t times = number.find('x');
-      const int promised = std::stoi(number) * (times == std::string::npos ? 1 : std::stoi(number.substr(times + 1)));
+      const int promised =
+          std::stoi(number) * (times == std::string::npos ? 1 : std::stoi(number.substr(times + 1)));
       EXPECT_EQ(lost, promised) << unit.unitName.name << " on turn " << turn + 1;
     }
   }
@@ -182,7 +200,8 @@ TEST(Enemies, EachDifficultyAddsSomething) {
     Encounter battle(level);
     battle.Meet({kLeech, kTombAngel});
     std::vector<std::string> seen;
-    for (const Unit* foe : battle.Foes()) seen.push_back(fmt::format("{}+{}", battle.Health(foe), battle.Block(foe)));
+    for (const Unit* foe : battle.Foes())
+      seen.push_back(fmt::format("{}+{}", battle.Health(foe), battle.Block(foe)));
     battle.Strike(battle.Enemy(1), battle.Health(battle.Enemy(1)) * 3 / 4);
     for (int turn = 0; turn < 4; ++turn) seen.push_back(std::to_string(battle.Endure()));
     EXPECT_TRUE(battles.insert(seen).second) << level;
@@ -213,7 +232,8 @@ std::vector<int> MeetTheDeath(int level, float health) {
 
 TEST(TheDeath, EachLevelAddsSomething) {
   std::set<std::vector<int>> battles;
-  for (int level = 1; level <= 8; ++level) EXPECT_TRUE(battles.insert(MeetTheDeath(level, 400)).second) << level;
+  for (int level = 1; level <= 8; ++level)
+    EXPECT_TRUE(battles.insert(MeetTheDeath(level, 400)).second) << level;
 }
 
 TEST(TheDeath, HeChangesWithEachBandFromTheTurnAfter) {
