@@ -32,6 +32,7 @@ class UIScreenManager : public Manager<UIScreenManager>,
   Ref<UIOption> uiOption;
 
   void LoadMain() override;
+  void EndUI() { LoadMain(); }
   void ClearMainPanel();
 
   // Opens the setup of that kind of run, or first asks whether to abandon the run in progress.

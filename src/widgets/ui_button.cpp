@@ -12,6 +12,11 @@
 #include "widgets/ui_manager.h"
 
 namespace tavrin {
+namespace {
+
+constexpr float kDisabledGlyphAlpha = 0.3f;
+
+}  // namespace
 
 void UIButton::OnEnable() {
   Listen(EventManager::OnLanguageSelectedEvent(), &UIButton::OnLanguageSelectedEvent);
@@ -44,6 +49,7 @@ void UIButton::OnLanguageSelectedEvent() {
 
 void UIButton::SetInteractable(bool interactable) {
   interactable_ = interactable;
+  if (glyph) glyph->alpha = interactable ? 1 : kDisabledGlyphAlpha;
   if (interactable) {
     ShowLook(uiToggle ? uiToggle->selectButton == this : mouseEnter_);
   } else if (unClickSprite) {

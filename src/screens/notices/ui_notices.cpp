@@ -17,9 +17,9 @@ constexpr float kBarSpeed = 5;
 }  // namespace
 
 void UINotices::ShowText(const std::string& str) {
-  Node& notice = AddPicture(hub_.showCardsT, "Notice", theme::kPlateLit).GetNode().Pin(kTop, {0, -10});
+  Node& notice = AddPicture(hub_.showCardsT, "Notice", theme::kPlateLit).GetNode().Pin(kTop, {0, -4});
   const Text& text = AddText(notice, "Text", str, theme::kHeading);
-  notice.Sized({text.PreferredWidth() + 96, 68}).alpha = 0;
+  notice.Sized({text.PreferredWidth() + 96, 60}).alpha = 0;
   StartRoutine(HideText(&notice));
 }
 

@@ -26,6 +26,10 @@ constexpr float kTallestList = kRowsInOneColumn * UIScore::kSize.y;
 constexpr float kShortestList = 6 * UIScore::kSize.y;
 constexpr Vec2 kLedgerMargin{70, 48};
 constexpr float kTotalHeight = 100;
+// The Death is the wider of the two figures; this is his width, and how much of it lies before his feet.
+constexpr float kWitnessRoom = 430;
+constexpr float kScytheReach = 285;
+constexpr float kLargestWitness = 1;
 constexpr float kOpacityPerFrame = 0.0125f;
 
 std::string NameOf(const Score& score) {
@@ -72,14 +76,14 @@ void UIScorePanel::Init(const std::vector<Score>& scores, int totalCount, const 
   Node& screen = GetNode();
   AddBackdrop(screen);
   Node& ledger = AddLedger(scores);
-  AddWitnesses(std::max(ledger.size.x / 2 + 150, 610.f));
+  AddWitnesses(ledger.size.x);
   ledger.SetAsLastSibling();
 
   const float width = ledger.size.x - 2 * kLedgerMargin.x;
   AddDivider(ledger, width).Pin(kBottom, {0, kLedgerMargin.y + kTotalHeight - 36});
   Node& sum = ledger.AddChild("Sum").Sized({UIScore::kSize.x, 70}).Pin(kBottom, {0, kLedgerMargin.y - 8});
   AddLabel(sum, "Label", TextKey{"ScoreTotal"}, theme::kInkHeading, sum.size).style.align = kLeft;
-  totalT = &AddText(sum, "Total", std::to_string(totalCount), theme::kBigNumber, sum.size);
+  totalT = &AddText(sum, "Total", std::to_string(totalCount), theme::kInkSum, sum.size);
   totalT->style.align = kRight;
 
   const float edge = ledger.size.y / 2;
@@ -103,12 +107,15 @@ Node& UIScorePanel::AddLedger(const std::vector<Score>& scores) {
 }
 
 // The two who made the wager stand either side of the reckoning.
-void UIScorePanel::AddWitnesses(float x) {
-  const auto stand = [this](const RigName& rig, float at) {
+void UIScorePanel::AddWitnesses(float ledgerWidth) {
+  const float margin = (kLayoutSize.x - ledgerWidth) / 2;
+  const float scale = std::min(margin / kWitnessRoom, kLargestWitness);
+  const float x = ledgerWidth / 2 + kScytheReach * scale;
+  const auto stand = [this, scale](const RigName& rig, float at) {
     Image& light = AddPicture(GetNode(), "Light", theme::kGlow, {820, 900});
     light.color = theme::kSpecialGlow.WithAlpha(0.3f);
     light.GetNode().At({at, -60});
-    AddFigure(GetNode(), "Witness", rig, 1).GetNode().At({at, -250});
+    AddFigure(GetNode(), "Witness", rig, scale).GetNode().At({at, -250});
   };
   const Archive* run = ArchiveManager::GetInstance()->GetCurrentArchive();
   if (const UnitTemplate* hero = run ? UnitDB::LoadDB().GetUnitByID(run->unitID) : nullptr) stand(hero->figure, -x);

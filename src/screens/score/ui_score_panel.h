@@ -13,7 +13,7 @@ struct Score;
 // One line of the score. Pointing at it says what it was earned for.
 class UIScore : public Component {
  public:
-  static constexpr Vec2 kSize{540, 50};
+  static constexpr Vec2 kSize{500, 50};
 
   Ref<Text> nameT;
   Ref<Text> scorePointT;
@@ -33,7 +33,7 @@ class UIScorePanel : public Component {
 
  private:
   Node& AddLedger(const std::vector<Score>& scores);
-  void AddWitnesses(float x);
+  void AddWitnesses(float ledgerWidth);
   Routine Deeper(Ref<Node> wayOn);
 };
 

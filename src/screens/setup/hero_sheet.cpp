@@ -13,7 +13,7 @@ namespace {
 constexpr float kLineWidth = 750;
 constexpr float kNumbersHeight = 72;
 constexpr float kFeaturesHeight = 262;
-constexpr float kFeatureGap = 10;
+constexpr float kFeatureGap = 14;
 constexpr float kBulletWidth = 34;
 
 void AddNumber(Node& parent, float column, const Sprite& glyph, const TextKey& line) {
@@ -31,7 +31,7 @@ void HeroSheet::Awake() {
   AddPicture(sheet, "Ground", theme::kPanel, kSize);
   nameT_ = &AddText(sheet, "Name", {}, theme::kTitle, {kLineWidth, 62});
   nameT_->GetNode().Pin(kTop, {0, -34});
-  descT_ = &AddText(sheet, "Story", {}, theme::kNote, {kLineWidth, 68});
+  descT_ = &AddText(sheet, "Story", {}, theme::kNote, {kLineWidth - 150, 68});
   descT_->GetNode().Pin(kTop, {0, -96});
   AddDivider(sheet, 560).Pin(kTop, {0, -166});
   lines_ = &sheet.AddChild("Lines").Sized({kLineWidth, kNumbersHeight + kFeaturesHeight}).Pin(kTop, {0, -202});
@@ -60,8 +60,8 @@ void HeroSheet::ShowFeatures(const HeroData& hero) {
   Node& list = lines_->AddChild("Features").Sized({kLineWidth, 0}).Pin(kTop, {0, -kNumbersHeight - kFeatureGap});
   float depth = 0;
   for (const TextKey& feature : hero.features) {
-    AddPicture(list, "Bullet", Sprite{"menu/bullet"}).GetNode().Pin(kTopLeft, {4, -depth - 9});
-    Text& line = AddText(list, "Feature", Lang::GetValue(feature), theme::kBody, {kLineWidth - kBulletWidth, 0});
+    AddPicture(list, "Bullet", Sprite{"menu/bullet"}).GetNode().Pin(kTopLeft, {4, -depth - 13});
+    Text& line = AddText(list, "Feature", Lang::GetValue(feature), theme::kLead, {kLineWidth - kBulletWidth, 0});
     line.style.align = kTopLeft;
     line.GetNode().Pin(kTopLeft, {kBulletWidth, -depth}).size.y = line.PreferredHeight();
     depth += line.GetNode().size.y + kFeatureGap;
@@ -71,7 +71,7 @@ void HeroSheet::ShowFeatures(const HeroData& hero) {
 
 void HeroSheet::ShowLock(const HeroData& hero) {
   AddPicture(*lines_, "Lock", Sprite{"icon/gold/padlock"}, {120, 120}).GetNode().Pin(kTop, {0, -30});
-  AddLabel(*lines_, "Condition", hero.unlockCondition, theme::kLead, {kLineWidth - 80, 130})
+  AddLabel(*lines_, "Condition", hero.unlockCondition, theme::kLead, {kLineWidth - 160, 130})
       .GetNode()
       .Pin(kTop, {0, -150});
 }

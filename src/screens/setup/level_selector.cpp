@@ -84,7 +84,7 @@ void LevelSelector::Change(int change) {
 UIButton& AddArrowButton(Node& parent, std::string name, int step, std::function<void(int)> onStep) {
   UIButton& button = AddIconButton(parent, std::move(name), theme::kArrow,
                                    [step, onStep = std::move(onStep)] { onStep(step); });
-  button.GetNode().FindChild("Glyph")->Get<Image>()->flipX = step < 0;
+  button.glyph->Get<Image>()->flipX = step < 0;
   return button;
 }
 

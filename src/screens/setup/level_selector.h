@@ -1,8 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
-#include <string_view>
+
 
 #include "core/text/text_key.h"
 #include "engine/node.h"

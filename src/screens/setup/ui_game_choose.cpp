@@ -24,8 +24,8 @@ constexpr float kGroundY = -232;
 constexpr float kArrowX = 376;
 constexpr float kPortraitSize = 104;
 constexpr float kPortraitStep = 132;
-constexpr float kUnselectedAlpha = 0.6f;
-constexpr Color kLockedTint{0.3f, 0.27f, 0.33f, 1};
+constexpr float kUnselectedAlpha = 0.75f;
+constexpr Color kLockedTint{0.5f, 0.46f, 0.54f, 1};
 constexpr float kHalfColumn = (HeroSheet::kSize.x - LevelSelector::kSize.x) / 2;
 
 }  // namespace
@@ -39,7 +39,7 @@ void UIGameChoose::Awake() {
   AddLabel(ribbon, "Title", roster_.title, theme::kTitle, {690, 62}).GetNode().At({0, 3});
   AddStage(screen.AddChild("Stage").At({-460, 30}));
   AddTerms(screen.AddChild("Terms").At({450, 0}));
-  AddArrowButton(screen, "Close", -1, [this](int) { Return(); }).GetNode().Pin(kTopLeft, {32, -32});
+  AddIconButton(screen, "Close", theme::kCross, [this] { Return(); }).GetNode().Pin(kTopLeft, {32, -32});
   screen.Add<FadeIn>();
 }
 
@@ -128,7 +128,7 @@ void UIGameChoose::ShowFigure(const HeroData& hero) {
   if (hero.IsAvailable()) {
     figure.Play("skill_7");
   } else {
-    figure.color = Color{0, 0, 0, 1};
+    figure.color = theme::kNight;
     figure.speed = 0;
   }
 }

@@ -133,7 +133,7 @@ UIButton& AddButton(Node& parent, std::string name, TextKey caption, Action onCl
 UIButton& AddIconButton(Node& parent, std::string name, const Sprite& glyph, Action onClick, float diameter) {
   const Vec2 size{diameter, diameter};
   UIButton& button = AddFacedButton(parent, std::move(name), kRoundFaces, size, std::move(onClick));
-  AddPicture(button.GetNode(), "Glyph", glyph, size * kGlyphShare).GetNode().At({0, 1});
+  button.glyph = &AddPicture(button.GetNode(), "Glyph", glyph, size * kGlyphShare).GetNode().At({0, 1});
   return button;
 }
 

@@ -43,6 +43,7 @@ inline constexpr TextStyle kStrong{"body_bold", 30, kPaleGold};
 inline constexpr TextStyle kNote{"body", 26, kMuted};
 inline constexpr TextStyle kInkBody{"body", 30, kInk};  // On parchment.
 inline constexpr TextStyle kInkHeading{"title", 34, kInk};
+inline constexpr TextStyle kInkSum{"title", 56, Color::Hex(0x7C1C2C)};
 
 // Nothing that is pressed is smaller.
 inline constexpr float kTouchSize = 80;

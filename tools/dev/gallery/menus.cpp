@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/events/event_manager.h"
 #include "core/settings/save_manager.h"
 #include "dev/gallery/gallery.h"
@@ -8,6 +10,7 @@
 #include "run/score/score.h"
 #include "screens/loading/clear_scene.h"
 #include "screens/menu/ui_load.h"
+#include "screens/setup/setup_db.h"
 #include "screens/setup/ui_choose_player.h"
 #include "screens/ui_screen_manager.h"
 #include "widgets/ui_manager.h"
@@ -53,6 +56,7 @@ void ShootSetup(Gallery& gallery) {
 // A sheet of the table's first rows, as a long run might have filled them.
 std::vector<Score> SampleScores(int count) {
   std::vector<Score> scores = ScoreDB::LoadDB().scores;
+  scores.erase(std::ranges::unique(scores, {}, &Score::name).begin(), scores.end());
   scores.resize(std::min<std::size_t>(count, scores.size()));
   for (int value = 0; Score& score : scores) {
     score.value = ++value;
@@ -104,6 +108,21 @@ void ShootMenuOfARegular(Gallery& gallery, Sandbox& game) {
   ShootSettled(gallery, game, "achievements");
 }
 
+void ShootHeroes(Gallery& gallery) {
+  Sandbox& game = gallery.NewGame();
+  for (const HeroRoster& roster : RosterDB::LoadDB().rosters) {
+    for (const HeroData& hero : roster.gameDatas) {
+      if (hero.isUnlock) continue;
+      ArchiveManager::GetInstance()->AddUnlockUnitID(hero.unitID);
+      game.Run(2 * kSettle);  // For the notice to pass.
+      UIScreenManager::GetInstance()->CreateSetup(roster.archiveType);
+      game.Click(fmt::format("Setup/Hero{}", hero.unitID));
+      ShootSettled(gallery, game, fmt::format("setup_hero_{}", hero.unitID));
+      game.Click("Setup/Close");
+    }
+  }
+}
+
 // Screens that the menu does not lead to.
 void ShootSpares(Gallery& gallery) {
   Sandbox& game = gallery.NewGame();
@@ -113,7 +132,15 @@ void ShootSpares(Gallery& gallery) {
   ShootSettled(gallery, game, "hero_choice");
   chooser.Return();
 
-  SaveManager::GetInstance()->SetInt("OSKE_Archive_Count", 8, kSaveKeySection);
+  auto* saves = SaveManager::GetInstance();
+  saves->SetInt("OSKE_Archive_Count", 3, kSaveKeySection);
+  for (int slot = 0; const char* name : {"Hale", "Wick", "Sorrel"}) {
+    const std::string key = fmt::format("OSKE_Archive{}_", slot);
+    saves->SetInt(key + "ID", slot, kSaveKeySection);
+    saves->SetString(key + "Name", name, kSaveKeySection);
+    saves->SetString(key + "Place", "Bellmere", kSaveKeySection);
+    saves->SetFloat(key + "Time", static_cast<float>(++slot) * 1500, kSaveKeySection);
+  }
   UIManager::GetInstance()->Open<UILoad>("Slots", true).SetUIPanel();
   ShootSettled(gallery, game, "save_slots");
 }
@@ -122,6 +149,7 @@ void ShootSpares(Gallery& gallery) {
 
 void ShootMenus(Gallery& gallery) {
   ShootSetup(gallery);
+  ShootHeroes(gallery);
   ShootSpares(gallery);
   Sandbox& game = gallery.NewGame();
   ShootEnding(gallery, game);
