@@ -1,6 +1,6 @@
 # An installed game finds its data as the built one does, at ../share/tavrin from its own folder.
 
-install(TARGETS tavrin DESTINATION bin)
+install(TARGETS tavrin tavrin-leaderboard DESTINATION bin)
 foreach(baked art fonts rigs sound)
   install(DIRECTORY ${TAVRIN_DATA_DIR}/${baked} DESTINATION share/tavrin PATTERN ".*" EXCLUDE)
 endforeach()

@@ -12,6 +12,7 @@ Application::Application(const GameData& data, const Surroundings& surroundings)
   engine_.Provide(surroundings.audio);
   engine_.Provide(surroundings.entropy);
   engine_.Provide(surroundings.calendar);
+  engine_.Provide(surroundings.network);
   engine_.Provide(std::make_shared<SaveStore>(surroundings.saves));
   DefineScenes(engine_);
 }

@@ -5,6 +5,7 @@
 #include "app/game_data.h"
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
+#include "engine/net/network.h"
 #include "engine/save_folder.h"
 #include "engine/system.h"
 #include "engine/window.h"
@@ -18,6 +19,7 @@ struct Surroundings {
   std::shared_ptr<SaveFolder> saves = std::make_shared<MemoryFolder>();
   std::shared_ptr<Entropy> entropy = std::make_shared<Entropy>();
   std::shared_ptr<Calendar> calendar = std::make_shared<Calendar>();
+  std::shared_ptr<Network> network = std::make_shared<Network>();
 };
 
 // The whole game on an engine of its own. Whoever owns it runs its frames.

@@ -2,6 +2,7 @@
 
 #include "battle/battle.h"
 #include "core/core.h"
+#include "online/online.h"
 #include "presentation/presentation.h"
 #include "run/run.h"
 #include "screens/screens.h"
@@ -15,6 +16,7 @@ ContentLoader MakeContentLoader() {
   AddBattleContent(loader);
   AddRunContent(loader);
   AddScreensContent(loader);
+  AddOnlineContent(loader);
   return loader;
 }
 

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "engine/audio/sdl_audio_device.h"
 #include "engine/log.h"
+#include "engine/net/beast_network.h"
 #include "engine/platform/platform.h"
 
 int main() try {
@@ -11,7 +12,8 @@ int main() try {
   const GameData data = GameData::Load();
   Application application(data, {.window = OpenDesktopWindow({.title = "Tavrin", .icon = {"app/icon"}}),
                                  .audio = OpenAudioDevice(),
-                                 .saves = std::make_shared<DiskFolder>(PreferenceFolder("Tavrin"))});
+                                 .saves = std::make_shared<DiskFolder>(PreferenceFolder("Tavrin")),
+ .network = OpenNetwork()});
   application.Launch();
   RunMainLoop(application.GetEngine());
   return EXIT_SUCCESS;

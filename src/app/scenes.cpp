@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "battle_screen/ui_battle_manager.h"
 #include "engine/engine.h"
+#include "online/online.h"
 #include "presentation/landscape.h"
 #include "presentation/presentation.h"
 #include "run/map/scene_db.h"
@@ -24,6 +25,7 @@ void AddManagers(Stage& stage) {
   UIManager& hub = AddWidgetManagers(stage);
   AddBattleScreen(stage, hub);
   AddScreens(stage, hub);
+  AddOnlineManagers(stage);
 }
 
 void BuildMenu(Stage& stage) { AddManagers(stage); }

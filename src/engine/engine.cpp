@@ -1,3 +1,4 @@
+#include "engine/net/network.h"
 #include "engine/engine.h"
 
 #include <atomic>
@@ -58,6 +59,7 @@ void Engine::Frame(float seconds) {
 
   time.BeginFrame(seconds);
   HandleInput();
+  GetService<Network>().Poll();
   roster.StartNewcomers();
   while (time.NextFixedStep()) {
     roster.FixedUpdate();

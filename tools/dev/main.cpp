@@ -7,7 +7,11 @@
 #include "dev/bot/autoplay.h"
 #include "dev/check.h"
 #include "dev/gallery/gallery.h"
+#include "core/settings/save_manager.h"
 #include "engine/log.h"
+#include "engine/platform/platform.h"
+#include "online/online_settings.h"
+#include "online/protocol.h"
 
 namespace tavrin {
 namespace {
@@ -63,6 +67,18 @@ Action DefineAutoplay(CLI::App& command) {
   return [options] { return ExitStatus(Autoplay(*options)); };
 }
 
+Action DefineUseServer(CLI::App& command) {
+  const auto server = std::make_shared<NetAddress>(NetAddress{.port = protocol::kPort});
+  command.add_option("HOST", server->host, "A name or an address")->required();
+  command.add_option("--port", server->port)->capture_default_str();
+  return [server] {
+    Engine engine;
+    engine.Provide(std::make_shared<SaveStore>(std::make_shared<DiskFolder>(PreferenceFolder("Tavrin"))));
+    SetServerAddress(*server);
+    return ExitStatus(SaveManager::GetInstance()->Flush());
+  };
+}
+
 int Main(int argc, char** argv) {
   CLI::App app("Tools for those who work on Tavrin.");
   app.require_subcommand(1);
@@ -70,6 +86,7 @@ int Main(int argc, char** argv) {
       {"check", DefineCheck(*app.add_subcommand("check", "Check the tables and texts"))},
       {"autoplay", DefineAutoplay(*app.add_subcommand("autoplay", "Let the bot play whole runs"))},
       {"gallery", DefineGallery(*app.add_subcommand("gallery", "Render a picture of each screen"))},
+      {"use-server", DefineUseServer(*app.add_subcommand("use-server", "Choose the game's leaderboard"))},
   };
   CLI11_PARSE(app, argc, argv);
   return actions.at(app.get_subcommands().front()->get_name())();

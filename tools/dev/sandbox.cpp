@@ -13,7 +13,8 @@ Surroundings SurroundingsFor(const SandboxOptions& options) {
   return {.window = options.window,
           .saves = options.saves,
           .entropy = std::make_shared<SeededEntropy>(options.seed),
-          .calendar = std::make_shared<FixedCalendar>(kToday)};
+          .calendar = std::make_shared<FixedCalendar>(kToday),
+ .network = options.network};
 }
 
 void StoreFirstSettings(const SandboxOptions& options) {

@@ -25,6 +25,8 @@ struct SandboxOptions {
   // Pass an earlier sandbox's to restart the game on its saves.
   std::shared_ptr<MemoryFolder> saves = std::make_shared<MemoryFolder>();
   std::shared_ptr<Window> window = std::make_shared<Window>();
+  // Leads nowhere unless one is given.
+  std::shared_ptr<Network> network = std::make_shared<Network>();
   // Runs before the menu opens: the place to store settings.
   std::function<void()> beforeLaunch;
 };

@@ -15,6 +15,7 @@ constexpr PictureSet kSets[] = {
     {"art", ShootArt},
     {"battle", ShootBattles},
     {"cards", ShootCards},
+    {"challenge", ShootChallenge},
     {"menus", ShootMenus},
 };
 

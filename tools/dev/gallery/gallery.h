@@ -39,6 +39,7 @@ class Gallery {
 void ShootArt(Gallery& gallery);
 void ShootBattles(Gallery& gallery);
 void ShootCards(Gallery& gallery);
+void ShootChallenge(Gallery& gallery);
 void ShootMenus(Gallery& gallery);
 
 }  // namespace tavrin
