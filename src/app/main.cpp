@@ -10,10 +10,11 @@
 int main() try {
   using namespace tavrin;
   const GameData data = GameData::Load();
-  Application application(data, {.window = OpenDesktopWindow({.title = "Tavrin", .icon = {"app/icon"}}),
+  const WindowOptions window{.title = "Tavrin", .icon = data.assets->Get(Sprite{"app/icon"}).file};
+  Application application(data, {.window = OpenDesktopWindow(window),
                                  .audio = OpenAudioDevice(),
                                  .saves = std::make_shared<DiskFolder>(PreferenceFolder("Tavrin")),
- .network = OpenNetwork()});
+                                 .network = OpenNetwork()});
   application.Launch();
   RunMainLoop(application.GetEngine());
   return EXIT_SUCCESS;

@@ -233,7 +233,8 @@ void BattleHands::AnswerChooser(unsigned whim) {
   if (chooser->IsOffer()) return Pick(ItemPtr(chooser->Row()[whim % chooser->Row().size()]->item));
 
   // Even where any number will do, one card is picked on an odd whim.
-  for (bool wantsOne = whim % 2 == 1; chooser && (wantsOne || !chooser->CanConfirm()); wantsOne = false) {
+  for (bool wantsOne = whim % 2 == 1 && chooser->Row().empty();
+       chooser && (wantsOne || !chooser->CanConfirm()); wantsOne = false) {
     const auto candidates = chooser->Candidates();
     if (candidates.empty()) break;
     const std::size_t picked = chooser->Row().size();

@@ -106,9 +106,8 @@ class DesktopWindow : public Window {
 DesktopWindow::DesktopWindow(const WindowOptions& options)
     : window_(CreateWindow(options)), renderer_(window_.get(), SDL_RENDERER_PRESENTVSYNC) {
   SDL_SetWindowMinimumSize(window_.get(), kSmallest.width, kSmallest.height);
-  if (options.icon) {
-    SDL_SetWindowIcon(window_.get(),
-                      SurfaceOver(Bitmap::Load(Service<Assets>().Get(options.icon).file)).get());
+  if (!options.icon.empty()) {
+    SDL_SetWindowIcon(window_.get(), SurfaceOver(Bitmap::Load(options.icon)).get());
   }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_StopTextInput();

@@ -16,7 +16,7 @@ struct WindowOptions {
   // Shrunk, keeping its shape, if the desktop is too small for it.
   Resolution size{1920, 1080};
   bool fullScreen = false;
-  Sprite icon;
+  std::filesystem::path icon;
 };
 
 // Both windows draw from the current engine's Assets, and are handed to it with Provide<Window>.

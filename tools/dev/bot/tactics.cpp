@@ -15,6 +15,7 @@ namespace {
 
 using enum AttributeType;
 
+constexpr int kPatienceInTurns = 20;
 constexpr int kMostMovesInATurn = 40;
 constexpr int kMostHeroSkillsInATurn = 2;
 // All worths are in cards of life.
@@ -102,6 +103,8 @@ std::vector<Tactics::Play> Tactics::Plays(const BattleHands& hands) const {
     } else {
       play.worth += kWorthOfDamage * reading.damage;
     }
+    // In a stalemate anything is better than more of the same.
+    if (turn_ > kPatienceInTurns) play.worth = 1 + reading.damage + reading.areaDamage;
     plays.push_back(std::move(play));
   }
   std::ranges::stable_sort(plays, std::greater(),

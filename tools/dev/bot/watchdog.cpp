@@ -20,7 +20,7 @@ namespace tavrin {
 namespace {
 
 constexpr float kStallSeconds = 60;
-constexpr int kLongestBattleTurns = 200;
+constexpr int kLongestBattleTurns = 500;
 
 const Scene* CurrentChapter() {
   return SceneManager::GetInstance() ? SceneManager::GetInstance()->GetCurrentScene() : nullptr;

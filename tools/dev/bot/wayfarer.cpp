@@ -6,6 +6,7 @@
 #include "battle/game_manager.h"
 #include "core/model/item.h"
 #include "dev/bot/card_sense.h"
+#include "engine/ui/scroll_view.h"
 #include "run/deck/back_pack_manager.h"
 #include "run/map/scene_manager.h"
 #include "run/props/interact_object.h"
@@ -28,8 +29,14 @@ namespace {
 constexpr int kMostPurchases = 4;
 // He pays the Death in cards only from a deck of this size up.
 constexpr int kComfortableDeck = 35;
-// An endless run has to end somehow: after this many loops he stops defending himself.
 constexpr int kLoopsBeforeGivingUp = 2;
+constexpr int kTurnsBeforeGivingUp = 40;
+
+// Endless runs and stalemates have to end somehow: he stops defending himself.
+bool HasGivenUp() {
+  return ArchiveManager::GetInstance()->GetCurrentArchive()->endlessIndex >= kLoopsBeforeGivingUp ||
+         GameManager::GetInstance()->curTurn > kTurnsBeforeGivingUp;
+}
 
 bool IsForKeeps(CardUIOption option) {
   using enum CardUIOption;
@@ -92,9 +99,22 @@ void Wayfarer::ChooseModifiers(int count) {
   const std::vector<AttributeUIData> modifiers = ModifierDB::LoadDB().GetAll();
   for (int i = 0; i < count; ++i) {
     const AttributeType modifier = modifiers[Roll(static_cast<int>(modifiers.size()))].attributeType;
-    driver_.Click(fmt::format("ModifierChoice/{}", EnumName(modifier)));
+    const Node& row = *driver_.FindNode(fmt::format("ModifierChoice/{}", EnumName(modifier)));
+    ScrollTo(row);
+    driver_.Click(row);
   }
   driver_.Click("ModifierChoice/Confirm");
+}
+
+void Wayfarer::ScrollTo(const Node& row) {
+  constexpr int kMostNotches = 40;
+  const ScrollView* list = row.GetInParents<ScrollView>();
+  for (int notches = 0; list && notches < kMostNotches && !driver_.PointOn(row); ++notches) {
+    const Vec2 middle = list->GetNode().GlobalRect().Center();
+    driver_.MoveTo(middle);
+    driver_.Wheel(row.GlobalPosition().y > middle.y ? 1 : -1);
+    driver_.Run(0.5f);
+  }
 }
 
 void Wayfarer::Act() {
@@ -118,7 +138,7 @@ bool Wayfarer::Fight() {
     hands_.Answer(whim_());
   } else if (!BattleHands::IsPlayersMove()) {
     return false;
-  } else if (ArchiveManager::GetInstance()->GetCurrentArchive()->endlessIndex >= kLoopsBeforeGivingUp) {
+  } else if (HasGivenUp()) {
     hands_.EndTurn();
   } else {
     tactics_.Move(hands_);

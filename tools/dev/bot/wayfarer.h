@@ -27,6 +27,7 @@ class Wayfarer {
   bool ClickIfOffered(std::initializer_list<std::string_view> paths);
   int Roll(int sides) { return static_cast<int>(whim_() % sides); }
   void ChooseModifiers(int count);
+  void ScrollTo(const Node& row);
 
   // Each is true if it was its screen's turn.
   bool Fight();
