@@ -70,8 +70,11 @@ TEST(MainMenu, AppliesTheStoredWindowModeAndDistrustsOneOutOfRange) {
     int mode;
     Resolution size;
     bool fullScreen;
-  } cases[] = {{0, current, true},  {1, current, false}, {3, kWindowPresets[1], false},
-               {-1, current, true}, {kFirstPresetMode + std::ssize(kWindowPresets), current, true}};
+  } cases[] = {{0, current, true},
+               {1, current, false},
+               {3, kWindowPresets[1], false},
+               {-1, current, true},
+               {kFirstPresetMode + std::ssize(kWindowPresets), current, true}};
   for (const auto& [mode, size, fullScreen] : cases) {
     SCOPED_TRACE(mode);
     Sandbox game({.beforeLaunch = [mode] {
@@ -102,6 +105,19 @@ TEST(MainMenu, AsksBeforeANewRunReplacesTheOneInProgress) {
   game.Click("Setup/Close");
   EXPECT_FALSE(game.FindNode("MainMenu/Continue"));
   EXPECT_TRUE(game.FindNode("MainMenu/History"));
+}
+
+TEST(MainMenu, StandsAsideForTheChallengeThatReplacedARun) {
+  Sandbox game;
+  StartFirstRun(game);
+  ReturnToMenu(game);
+  game.Click("MainMenu/Challenge");
+  game.Click("Abandon/Confirm");
+  EXPECT_TRUE(Column().empty());
+
+  game.Click("DailyChallenge/Close");
+  EXPECT_THAT(Column(), ElementsAre("NewGame", "SecondRoster", "Challenge", "History", "Achievements",
+                                    "Compendium", "Settings"));
 }
 
 // The window draws no frame that is the same as the last.

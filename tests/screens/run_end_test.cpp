@@ -8,6 +8,7 @@
 #include "dev/menu_hands.h"
 #include "engine/ui/text.h"
 #include "run/deck/back_pack_manager.h"
+#include "run/map/scene_db.h"
 #include "run/saves/archive_manager.h"
 #include "run/score/score.h"
 #include "screens/achievements/ui_achieve_panel.h"
@@ -43,7 +44,8 @@ TEST(ScorePanel, EachEndShowsItsTitleAndTheStoredTotalAndLeadsToTheMenu) {
 
     const UIScorePanel& panel = *Find<UIScorePanel>();
     EXPECT_EQ(panel.titleT->GetText(), Lang::GetValue(title));
-    EXPECT_EQ(panel.totalT->GetText(), std::to_string(ArchiveManager::GetInstance()->GetCurrentArchive()->scorePoint));
+    EXPECT_EQ(panel.totalT->GetText(),
+              std::to_string(ArchiveManager::GetInstance()->GetCurrentArchive()->scorePoint));
     EXPECT_FALSE(game.FindNode("Score/Return")) << "before the fade is over";
     game.Reach("Score/Return");
     EXPECT_EQ(hero.position.x > stood.x, walksOn);
@@ -52,6 +54,18 @@ TEST(ScorePanel, EachEndShowsItsTitleAndTheStoredTotalAndLeadsToTheMenu) {
     while (game.FindNode("Unlock") && !game.FindNode("Loading")) game.Click("Unlock/Next");
     AwaitScene(game, kMainSceneName);
   }
+}
+
+TEST(ScorePanel, AChallengeGoesOnToTheLeaderboardWhateverItUnlocked) {
+  Sandbox game;
+  ArchiveManager::GetInstance()->CreateNewArchive(ArchiveType::Challenge, 86, 1, 1, "20310314");
+  AwaitScene(game, SceneDB::LoadDB().scenes.front().sceneName);
+  EventManager::UnlockCard(AchieveManager::GetInstance()->GetLockItemIDs().front());
+  EventManager::GameOver();
+  game.Click("Score/Return");
+  EXPECT_FALSE(game.FindNode("Unlock"));
+  game.Click("DailyChallenge/Close");
+  AwaitScene(game, kMainSceneName);
 }
 
 TEST(ScorePanel, MoreThanElevenLinesFillTwoColumns) {
