@@ -161,6 +161,17 @@ TEST_F(Road, TheGiftOfARunThatGotFurtherThanThreeBossesIsTheThird) {
   EXPECT_EQ(Coins(), 400);
 }
 
+TEST(HelperEffects, FireOnceForEachEventThatTheyNameAtTheirChance) {
+  RunScenario game(With({{"tables/HelperDB.json", R"([
+      "if Event Turntable == 0 and Event Turntable == 0 and Event Question == 0: Item 1 1",
+      "30% if Event Turntable == 0: Item 0 1"])"}}));
+  game.Begin();
+  game.Raise("Event Question, Event Treasury");
+  for (int i = 0; i < 500; ++i) game.Raise("Event Turntable");
+  EXPECT_EQ(game.CardCount(), 4 + 501);
+  EXPECT_NEAR(game.Deck().GetCoinCount() - 100, 155, 40);
+}
+
 TEST_F(Road, CommandsThatNameMissingRowsAreIgnored) {
   Begin();
   Raise(

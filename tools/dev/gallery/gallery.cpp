@@ -16,6 +16,7 @@ constexpr PictureSet kSets[] = {
     {"battle", ShootBattles},
     {"cards", ShootCards},
     {"challenge", ShootChallenge},
+    {"events", ShootEvents},
     {"menus", ShootMenus},
 };
 

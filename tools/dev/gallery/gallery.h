@@ -40,6 +40,7 @@ void ShootArt(Gallery& gallery);
 void ShootBattles(Gallery& gallery);
 void ShootCards(Gallery& gallery);
 void ShootChallenge(Gallery& gallery);
+void ShootEvents(Gallery& gallery);
 void ShootMenus(Gallery& gallery);
 
 }  // namespace tavrin
