@@ -11,6 +11,9 @@
 #include "screens/achievements/ui_achieve_panel.h"
 #include "screens/challenge_screens.h"
 #include "screens/help/ui_game_help.h"
+#include "screens/history/ui_history.h"
+#include "screens/keyboard/ui_environment_panel.h"
+#include "screens/keyboard/ui_hotkey_panel.h"
 #include "screens/loading/clear_scene.h"
 #include "screens/loading/ui_loading.h"
 #include "screens/menu/ui_main_panel.h"
@@ -47,6 +50,7 @@ UIScreenManager::UIScreenManager(UIManager& uiManager) : hub(uiManager) {
     UIButton& settings = AddIconButton(hub.publicInfoT, "Settings", Sprite{"icon/gold/cog"},
                                        [this] { CreateOptionPanel(false); });
     settings.GetNode().Pin(kRight, {-16, 2});
+    UIBattleManager::GetInstance()->buttons.emplace_back(&settings);
   }
 }
 
@@ -98,6 +102,23 @@ void UIScreenManager::CreateOptionPanel(bool isMain) {
 }
 
 void UIScreenManager::CreateHelp() { hub.Open<UIGameHelp>("HelpPages", true).Init(); }
+
+void UIScreenManager::CreateHistoryPanel() {
+  if (ArchiveManager::GetInstance()->GetHistoryArchives().empty()) return;
+  hub.Open<UIHistory>("RunHistory", false).Init();
+}
+
+Node& UIScreenManager::CreateSetEnvironmentView() {
+  Node& view = hub.CreatePopView("KeyboardSettings");
+  view.Add<UIEnvironmentPanel>().Init();
+  return view;
+}
+
+Node& UIScreenManager::CreateSetHotKeyView() {
+  Node& view = hub.CreatePopView("KeyBindings");
+  view.Add<UIHotkeyPanel>().Init();
+  return view;
+}
 
 void UIScreenManager::CreateAchievePanel(const std::vector<Achieve>& achieves) {
   hub.Open<UIAchievePanel>("AchievementList", true).Init(achieves);

@@ -52,6 +52,10 @@ class UIScreenManager : public Manager<UIScreenManager>,
 
   void CreateOptionPanel(bool isMain);
   void CreateHelp();
+  // Nothing while no run has ended.
+  void CreateHistoryPanel();
+  Node& CreateSetEnvironmentView();
+  Node& CreateSetHotKeyView();
   void CreateAchievePanel(const std::vector<Achieve>& achieves) override;
 
   // No score is shown while the scene is being left.

@@ -40,7 +40,7 @@ const std::vector<HelpPage>& Pages() {
        TextKey{"HelpBattleCaption"},
        {{Sprite{"icon/gold/card-play"}, TextKey{"HelpBattlePlay"}},
         {Sprite{"icon/energy/lightning-trio"}, TextKey{"HelpBattleEnergy"}},
-        {Sprite{"icon/intent/broadsword"}, TextKey{"HelpBattleIntent"}},
+        {Sprite{"icon/intent/crossed-swords"}, TextKey{"HelpBattleIntent"}},
         {Sprite{"battle/block"}, TextKey{"HelpBattleBlock"}},
         {Sprite{"icon/power/shield"}, TextKey{"HelpBattleSkill"}}}},
       {TextKey{"HelpCards"},

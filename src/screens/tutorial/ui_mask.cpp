@@ -32,6 +32,19 @@ constexpr double kSwayRadiansPerSecond = 5;
 
 constexpr std::string_view kLifeHint = "UI81";
 
+// Outlasts the gap between two masks of a chain, so that the screen does not flash and the second half
+// of a double click does not land on it.
+class Afterimage : public Component {
+ public:
+  void Update() override {
+    GetNode().alpha -= Time::RealDelta() / kSeconds;
+    if (GetNode().alpha <= 0) GetNode().Destroy();
+  }
+
+ private:
+  static constexpr float kSeconds = 0.15f;
+};
+
 void Cover(Node& node, const Rect& rect) { node.Pin(kBottomLeft, rect.min).Sized(rect.Size()); }
 
 }  // namespace
@@ -108,10 +121,18 @@ void UIMask::PlaceArrowAndBox() {
       {std::max(std::min(wanted.x, most.x), least.x), std::max(std::min(wanted.y, most.y), least.y)});
 }
 
+void UIMask::LeaveAfterimage(UIManager& hub) {
+  SetEnabled(false);
+  Node& afterimage = hub.Open<Afterimage>("Afterimage", true).GetNode();
+  afterimage.Add<HitArea>();
+  for (Node* dark : maskRects_) dark->SetParent(afterimage);
+}
+
 void UIMask::OnClick() {
   const MaskInfo& info = *info_;
   UIManager& hub = *UIManager::GetInstance();
   ArchiveManager::GetInstance()->SaveHintState(info.key, true);
+  LeaveAfterimage(hub);
   hub.DestoryHint();
 
   if (!info.next.empty()) EventManager::ShowHint(std::string(info.next));

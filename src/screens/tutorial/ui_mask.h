@@ -30,6 +30,7 @@ class UIMask : public Component {
   void BuildBox();
   void SetMask(const Rect& hole);
   void PlaceArrowAndBox();
+  void LeaveAfterimage(UIManager& hub);
 
   const MaskInfo* info_ = nullptr;
   Rect hole_;

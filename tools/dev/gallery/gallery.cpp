@@ -17,7 +17,11 @@ constexpr PictureSet kSets[] = {
     {"cards", ShootCards},
     {"challenge", ShootChallenge},
     {"events", ShootEvents},
+    {"history", ShootHistory},
     {"menus", ShootMenus},
+    {"settings", ShootSettings},
+    {"tutorial", ShootTutorial},
+    {"views", ShootViews},
 };
 
 }  // namespace

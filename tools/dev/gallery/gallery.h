@@ -41,6 +41,10 @@ void ShootBattles(Gallery& gallery);
 void ShootCards(Gallery& gallery);
 void ShootChallenge(Gallery& gallery);
 void ShootEvents(Gallery& gallery);
+void ShootHistory(Gallery& gallery);
 void ShootMenus(Gallery& gallery);
+void ShootSettings(Gallery& gallery);
+void ShootTutorial(Gallery& gallery);
+void ShootViews(Gallery& gallery);
 
 }  // namespace tavrin

@@ -1,0 +1,191 @@
+#include "core/events/event_manager.h"
+#include "core/settings/save_manager.h"
+#include "core/text/lang.h"
+#include "dev/novice.h"
+#include "engine/draw/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "presentation/audio/audio_manager.h"
+#include "presentation/audio/music_manager.h"
+#include "run/saves/archive_manager.h"
+#include "screens/help/ui_help.h"
+#include "screens/settings/ui_option.h"
+#include "screens/settings/ui_option_cell.h"
+#include "screens/ui_screen_manager.h"
+#include "widgets/ui_manager.h"
+
+namespace tavrin {
+namespace {
+
+constexpr int kWarden = 86;
+
+std::string Reads(Sandbox& game, std::string_view path) {
+  return game.FindNode(path)->GetInChildren<Text>()->PlainText();
+}
+
+bool IsTicked(Sandbox& game, std::string_view row) { return game.Reach(row).GetInChildren<Toggle>()->IsOn(); }
+
+int Stored(std::string_view key) { return SaveManager::GetInstance()->GetInt(key, -1, kSettingsSection); }
+
+void Choose(Sandbox& game, std::string_view list, int entry) {
+  game.Click(fmt::format("Options/{}/Choose", list));
+  game.Click(fmt::format("{}List/Entry{}", list, entry));
+  EXPECT_FALSE(game.FindNode(fmt::format("{}List", list)));
+  EXPECT_FALSE(game.FindNode("CloseLists"));
+}
+
+void Slide(Sandbox& game, std::string_view slider, float value) {
+  game.Click(game.Reach(slider).GlobalRect().At({value, 0.5f}));
+}
+
+TEST(Settings, EachTakesEffectAtOnceAndSurvivesARestart) {
+  const auto expectChanged = [](Sandbox& game) {
+    const Preferences& chosen = *ArchiveManager::GetInstance();
+    EXPECT_NEAR(MusicManager::GetInstance()->GetMusicVolume(), 0.2f, 0.01f);
+    EXPECT_NEAR(AudioManager::GetInstance()->GetAudioVolume(), 0.9f, 0.01f);
+    EXPECT_NEAR(game.Reach("Sound/Slider").Get<Slider>()->Value(), 0.9f, 0.01f);
+    EXPECT_TRUE(chosen.GetMoveSpeedUp() && IsTicked(game, "FastWalk"));
+    EXPECT_TRUE(chosen.GetCardSpeedUp() && IsTicked(game, "FastCards"));
+    EXPECT_FALSE(chosen.GetCameraShake() || IsTicked(game, "Shake"));
+    EXPECT_TRUE(IsTicked(game, "SavePower"));
+    EXPECT_EQ(game.GetEngine().targetFrameRate, 45);
+    EXPECT_EQ(Service<Window>().Size(), (Resolution{1280, 720}));
+    EXPECT_FALSE(Service<Window>().IsFullScreen());
+    EXPECT_EQ(Reads(game, "Screen/Choose"), "1280 × 720");
+    EXPECT_EQ(Reads(game, "Language/Choose"), "简体中文");
+    EXPECT_EQ(Reads(game, "Options/Music"), "音乐");
+    EXPECT_EQ(Reads(game, "MainMenu/Settings"), "设置");
+  };
+  const auto saves = std::make_shared<MemoryFolder>();
+  {
+    Sandbox game({.saves = saves});
+    std::vector<bool> announced;
+    const Connection heard =
+        EventManager::OnCardSpeedSelectedEvent().Connect([&](bool fast) { announced.push_back(fast); });
+    game.Click("MainMenu/Settings");
+    Slide(game, "Music/Slider", 0.2f);
+    Slide(game, "Sound/Slider", 0.9f);
+    for (const char* control : {"FastWalk", "FastCards/Tick", "Shake/Tick", "SavePower"}) game.Click(control);
+    Choose(game, "Screen", 2);
+    Choose(game, "Language", 1);
+    expectChanged(game);
+    EXPECT_THAT(announced, testing::ElementsAre(true));
+  }
+  Sandbox restarted({.saves = saves});
+  restarted.Click("MainMenu/Settings");
+  expectChanged(restarted);
+  restarted.Click("SavePower");
+  EXPECT_EQ(restarted.GetEngine().targetFrameRate, 60);
+}
+
+TEST(Settings, TheWindowListRepairsItsIndexAndFollowsTheLanguage) {
+  for (const int broken : {-3, 99}) {
+    Sandbox game;
+    SaveManager::GetInstance()->SetInt("TAVRIN_Screen", broken, kSettingsSection);
+    game.Click("MainMenu/Settings");
+    EXPECT_EQ(Stored("TAVRIN_Screen"), 0);
+    EXPECT_EQ(Reads(game, "Screen/Choose"), "Full screen");
+
+    Choose(game, "Screen", 1);
+    EXPECT_FALSE(Service<Window>().IsFullScreen());
+    EXPECT_EQ(Stored("TAVRIN_Screen_Full"), 0);
+    Choose(game, "Language", 1);
+    EXPECT_EQ(Reads(game, "Screen/Choose"), "窗口");
+    Choose(game, "Screen", 0);
+    EXPECT_TRUE(Service<Window>().IsFullScreen());
+    EXPECT_EQ(Stored("TAVRIN_Screen_Full"), 1);
+  }
+}
+
+TEST(Settings, TheFrameRateListAgreesWithTheTick) {
+  Sandbox game;
+  SaveManager::GetInstance()->SetInt("TAVRIN_FrameRate", 77, kSettingsSection);
+  game.Click("MainMenu/Settings");
+  EXPECT_FALSE(game.FindNode("Options/FrameRate"));
+  UIScreenManager::GetInstance()->uiOption->SetFrameRateDrop();
+  EXPECT_EQ(Reads(game, "FrameRate/Choose"), "60");
+
+  Choose(game, "FrameRate", 0);
+  EXPECT_TRUE(IsTicked(game, "SavePower"));
+  Choose(game, "FrameRate", 2);
+  EXPECT_EQ(game.GetEngine().targetFrameRate, 120);
+  EXPECT_EQ(Stored("TAVRIN_FrameRate"), 120);
+  EXPECT_FALSE(IsTicked(game, "SavePower"));
+}
+
+TEST(Settings, ARowStaysLitWhileItsSliderIsHeld) {
+  Sandbox game;
+  game.Click("MainMenu/Settings");
+  const UIOptionCell& row = *game.Reach("Options/Music").Get<UIOptionCell>();
+  game.MoveTo(game.Reach("Music/Slider").GlobalRect().At({0.1f, 0.5f}));
+  EXPECT_EQ(row.GetState(), OptionUIState::MouseEnter);
+  game.Press();
+  game.Glide({20, 20});
+  EXPECT_EQ(row.GetState(), OptionUIState::MouseDownExit);
+  game.Release();
+  EXPECT_EQ(row.GetState(), OptionUIState::None);
+}
+
+TEST(Settings, InAChapterTheyStopTimeAndLeadBackToTheMenu) {
+  Sandbox game;
+  Novice novice(game);
+  novice.SetOut(kWarden);
+  novice.PlayUntil("a fight", BattleHands::IsPlayersMove);
+  game.Click("InfoBar/Settings");
+  EXPECT_FALSE(game.FindNode("Options/Language"));
+  game.Click("Options/Help");
+  game.Click("HelpPages/Close");
+  EXPECT_EQ(Time::Scale(), 0);
+  game.Click("Options/Return");
+  EXPECT_EQ(Time::Scale(), 1);
+
+  game.Click("DeckButton");
+  game.Click("InfoBar/Settings");
+  game.Click("Options/Return");
+  EXPECT_EQ(Time::Scale(), 0) << "the deck is still open";
+
+  game.Click("InfoBar/Settings");
+  game.Click("Options/ToMenu");
+  game.Reach("MainMenu/Continue", 30);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(Help, ShowsOnePageAtATimeWithItsPictureAndNoTextRunningIntoTheNext) {
+  for (const char* language : {"en", "zh-CN"}) {
+    Sandbox game({.language = language});
+    UIScreenManager::GetInstance()->CreateHelp();
+    for (int page = 0; game.FindNode(fmt::format("HelpPages/Tab{}", page)); ++page) {
+      if (page > 0) game.Click(fmt::format("HelpPages/Tab{}", page));
+      EXPECT_FALSE(game.FindNode(fmt::format("Page{}", page - 1)));
+      const Node& sheet = game.Reach(fmt::format("HelpPages/Page{}", page));
+      EXPECT_TRUE(sheet.FindChild("Mount")->FindChild("Picture")->Get<Image>()->sprite);
+      float above = sheet.GlobalRect().max.y;
+      for (const Node& row : sheet.Children()) {
+        if (row.name != "Legend") continue;
+        EXPECT_LE(row.GlobalRect().max.y, above + 0.5f) << language << " page " << page;
+        above = row.GlobalRect().min.y;
+      }
+    }
+  }
+}
+
+TEST(Help, AListFitsItsBackgroundOrElseScrolls) {
+  Sandbox game;
+  for (const bool hasBackground : {true, false}) {
+    UIHelp& help = UIHelp::AddTo(UIManager::GetInstance()->screenLayer,
+                                 {"HelpLifeCards", "HelpLifeDamage", "HelpLifeRefill"}, {500, 100}, hasBackground);
+    help.Init();
+    const ScrollView& view = *help.GetNode().GetInChildren<ScrollView>();
+    const auto rectOf = [&help](int text) { return help.helpInfos.at(text)->GetNode().GlobalRect(); };
+    EXPECT_NEAR(rectOf(0).max.y, view.GetNode().GlobalRect().max.y, 0.01f);
+    EXPECT_NEAR(rectOf(0).min.y - rectOf(1).max.y, 10, 0.01f);
+    EXPECT_EQ(view.MaxOffset() > 0, !hasBackground);
+    EXPECT_EQ(help.GetNode().GlobalRect().Contains(rectOf(2).min), hasBackground);
+    help.Close();
+    EXPECT_FALSE(game.FindNode("HelpTexts"));
+  }
+}
+
+}  // namespace
+}  // namespace tavrin
