@@ -91,6 +91,7 @@ TEST(History, ALongRunUnfoldsItsChaptersAndKeepsEveryCardInViewAtAnyScale) {
   const std::vector<ItemData> entries = BackPackManager::GetHistoryItemDatas(*run.backPackDB);
 
   Service<Window>().SetResolution({1024, 768}, false);
+  game.Step();
   game.Click("MainMenu/History");
   EXPECT_EQ(FallenStep(), 4);
   EXPECT_FALSE(game.FindNode("Boss2"));
