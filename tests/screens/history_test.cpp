@@ -23,14 +23,17 @@ std::string Reads(Sandbox& game, std::string_view path) {
   return game.FindNode(path)->GetInChildren<Text>()->PlainText();
 }
 
-bool IsOffered(Sandbox& game, std::string_view path) { return game.Reach(path).Get<UIButton>()->IsInteractable(); }
+bool IsOffered(Sandbox& game, std::string_view path) {
+  return game.Reach(path).Get<UIButton>()->IsInteractable();
+}
 
 const Archive& Shown() { return Find<UIHistory>()->GetShowArchive(); }
 
 // The step that bears the gravestone, or -1.
 int FallenStep() {
   const auto& points = Find<ChapterRow>()->points;
-  const auto mark = std::ranges::find(points, "history/fallen", [](const Image* point) { return point->sprite.name; });
+  const auto mark =
+      std::ranges::find(points, "history/fallen", [](const Image* point) { return point->sprite.name; });
   return mark == points.end() ? -1 : static_cast<int>(mark - points.begin());
 }
 
@@ -45,7 +48,7 @@ TEST(History, PagesAndFiltersRunsThatWereReallyPlayed) {
     EXPECT_FALSE(game.FindNode("RunHistory/Victory") || game.FindNode("RunHistory/Failure"));
     game.Click("RunHistory/Close");
     novice.FinishRun(kChandler, 1, GameOverState::Win);
-    novice.FinishRun(kHerbalist, 1, GameOverState::Fail, 1);
+    novice.FinishRun(kHerbalist, 1, GameOverState::Fail, {AttributeType::ShopDiscount});
   }
   Sandbox game({.saves = saves});
   game.Click("MainMenu/History");

@@ -1,11 +1,13 @@
 #include "dev/novice.h"
 
 #include "core/events/event_manager.h"
+#include "core/random/random_manager.h"
 #include "run/map/scene_manager.h"
 #include "run/menu_screens.h"
 #include "run/saves/archive_manager.h"
 #include "screens/path/ui_choose_button.h"
 #include "screens/path/ui_path_choose.h"
+#include "screens/setup/setup_db.h"
 #include "screens/tutorial/ui_mask.h"
 
 namespace tavrin {
@@ -13,7 +15,7 @@ namespace {
 
 constexpr int kFramesBetweenMoves = 12;
 constexpr double kLookSeconds = 0.2;
-constexpr double kLongestStretchSeconds = 1800;
+constexpr double kLongestStretchSeconds = 3 * 3600;
 
 bool IsInChapter() { return ArchiveManager::GetInstance() && !ArchiveManager::GetInstance()->IsMainScene(); }
 
@@ -26,7 +28,8 @@ bool HasRunEnded() { return !ArchiveManager::GetInstance()->IsRunInProgress(); }
 Novice::Novice(Sandbox& game)
     : game_(game),
       wayfarer_(game, game.Options().seed),
-      hints_(EventManager::OnHintEvent().Connect([this](const std::string&) { lastHintAt_ = Time::RealNow(); })) {}
+      hints_(EventManager::OnHintEvent().Connect(
+          [this](const std::string&) { lastHintAt_ = Time::RealNow(); })) {}
 
 // The bot is quicker than any hint, which no player is.
 bool Novice::IsLookingAround() const {
@@ -42,9 +45,9 @@ const UIMask* Novice::OpenMask() {
   return mask && !mask->GetNode().IsDoomed() ? mask : nullptr;
 }
 
-void Novice::SetOut(int hero, int modifierCount) {
+void Novice::SetOut(int hero) {
   ArchiveManager::GetInstance()->AddUnlockUnitID(hero);
-  wayfarer_.SetOut(hero, 1, modifierCount);
+  wayfarer_.SetOut(hero, 1, 0);
   game_.Await("the first chapter", IsInChapter);
   game_.Step(2);
 }
@@ -75,9 +78,18 @@ const UIMask& Novice::AwaitHint() {
   return *OpenMask();
 }
 
-void Novice::FinishRun(int hero, int steps, GameOverState outcome, int modifierCount) {
-  SetOut(hero, modifierCount);
+void Novice::FinishRun(int hero, int steps, GameOverState outcome,
+                       const std::vector<AttributeType>& modifiers) {
+  std::vector<AttributeUIData> chosen = ModifierDB::LoadDB().GetAll();
+  std::erase_if(chosen, [&](const AttributeUIData& row) {
+    return std::ranges::count(modifiers, row.attributeType) == 0;
+  });
+  RandomManager::GetInstance()->CreateRandomSeed();
+  ArchiveManager::GetInstance()->SetAttributeData(std::move(chosen));
+  ArchiveManager::GetInstance()->CreateNewArchive(ArchiveType::Player, hero, 1, 1);
+  game_.Await("the first chapter", IsInChapter);
   PlayUntil("the last step", [this, steps] {
+    if (!IsInChapter()) return false;
     return HasRunEnded() || (SceneManager::GetInstance()->GetCurrentScene()->levelIndex >= steps &&
                              game_.FindNode("PathNormalMonster"));
   });

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <string_view>
+#include <vector>
 
 #include "dev/bot/wayfarer.h"
 #include "dev/sandbox.h"
@@ -22,7 +22,7 @@ class Novice {
   bool dawdles = false;
 
   // From the menu into the first chapter, whether or not the hero was unlocked.
-  void SetOut(int hero, int modifierCount = 0);
+  void SetOut(int hero);
   // Dismisses the hints that he meets on the way.
   void PlayUntil(std::string_view what, const std::function<bool()>& condition);
   // Leaves the mask open.
@@ -31,9 +31,10 @@ class Novice {
   const UIMask& AwaitHint();
   void Dismiss() { game_.Click("Hint/Dismiss"); }
 
-  // A run that goes `steps` along the road, and back to the menu. There he dawdles until he is dead; a win
-  // is handed to him.
-  void FinishRun(int hero, int steps, GameOverState outcome, int modifierCount = 0);
+  // Plays a run, and returns to the menu. If he lives to step `steps` of a chapter, he is handed the win
+  // there, or dawdles until he is dead.
+  void FinishRun(int hero, int steps, GameOverState outcome,
+                 const std::vector<AttributeType>& modifiers = {});
 
   // Null while no mask is open.
   static const UIMask* OpenMask();

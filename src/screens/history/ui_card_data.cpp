@@ -37,7 +37,7 @@ UICardData& UICardData::MakeOf(Node& cell) {
   row.artI_->GetNode().Pin(kLeft, {11, 0});
   row.iconI_ = &AddPicture(line, "Rarity", {}, {34, 34});
   row.iconI_->GetNode().Pin(kRight, {-14, 0});
-  row.nameT_ = &AddText(line, "Name", {}, theme::kBody, {208, 40});
+  row.nameT_ = &AddText(line, "Name", {}, theme::kBody, {208, 62});
   row.nameT_->style.align = kLeft;
   row.nameT_->GetNode().Pin(kLeft, {99, 0});
 

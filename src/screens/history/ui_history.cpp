@@ -28,8 +28,8 @@ constexpr float kDeckWidth = 1170;
 constexpr int kColumns = 3;
 constexpr float kSharePitch = 228;
 
-constexpr std::array kShareCategories{CardAbilityType::Attack, CardAbilityType::Defense, CardAbilityType::Skill,
-                                      CardAbilityType::Equip};
+constexpr std::array kShareCategories{CardAbilityType::Attack, CardAbilityType::Defense,
+                                      CardAbilityType::Skill, CardAbilityType::Equip};
 
 bool IsChinese() { return Lang::GetInstance()->GetLanguage() == kChinese; }
 
@@ -64,7 +64,9 @@ Node& AddFilter(Node& body, std::string name, TextKey caption, Action onClick, f
 // A number with its name beneath it. Answers the number.
 Text& AddFigureOf(Node& parent, std::string name, TextKey title, float x) {
   Node& figure = parent.AddChild(std::move(name)).At({x, 0});
-  AddLabel(figure, "Title", std::move(title), theme::kSmallCaption, {kSharePitch - 16, 34}).GetNode().At({0, -22});
+  AddLabel(figure, "Title", std::move(title), theme::kSmallCaption, {kSharePitch - 16, 34})
+      .GetNode()
+      .At({0, -22});
   Text& value = AddText(figure, "Value", {}, theme::kNumber);
   value.GetNode().At({0, 18});
   return value;
@@ -102,8 +104,10 @@ void UIHistory::BuildTotals(Node& body) {
 
   const bool hasBoth = !archives.GetArchivesByState(GameOverState::Win).empty() &&
                        !archives.GetArchivesByState(GameOverState::Fail).empty();
-  showVictory_ = &AddFilter(body, "Victory", TextKey{"HistoryWins"}, [this] { ShowVictory(); }, -272, hasBoth);
-  showFailure_ = &AddFilter(body, "Failure", TextKey{"HistoryLosses"}, [this] { ShowFailure(); }, 0, hasBoth);
+  showVictory_ =
+      &AddFilter(body, "Victory", TextKey{"HistoryWins"}, [this] { ShowVictory(); }, -296, hasBoth);
+  showFailure_ =
+      &AddFilter(body, "Failure", TextKey{"HistoryLosses"}, [this] { ShowFailure(); }, -24, hasBoth);
 }
 
 void UIHistory::BuildSummary(Node& body) {
@@ -132,12 +136,14 @@ void UIHistory::BuildSummary(Node& body) {
   positiveT_->GetNode().At({60, 0});
   negativeT_ = &AddText(modifiers, "Negative", {}, theme::kNumber.In(theme::kBad));
   negativeT_->GetNode().At({136, 0});
-  UITrigger::AddTo(modifiers,
-                   [this, &modifiers] { return CreateModifierInfo(GetShowArchive(), modifiers.GlobalRect()); });
+  UITrigger::AddTo(
+      modifiers, [this, &modifiers] { return CreateModifierInfo(GetShowArchive(), modifiers.GlobalRect()); });
 
-  seedButton_ = &AddButton(card, "Seed", {}, [this] { CopySeed(); }, ButtonStyle::Row,
-                           {kLineWidth, theme::kTouchSize});
-  seedButton_->GetNode().At({0, -304});
+  seedButton_ =
+      &AddButton(card, "Seed", {}, [this] { CopySeed(); }, ButtonStyle::Row, {kLineWidth, theme::kTouchSize});
+  Node& seed = seedButton_->GetNode().At({0, -304});
+  seedButton_->text->GetNode().Fill({50, 5}).At({-24, 0});
+  AddPicture(seed, "Glyph", Sprite{"icon/gold/papers"}, {48, 48}).GetNode().Pin(kRight, {-26, 0});
 }
 
 void UIHistory::BuildDeck(Node& body) {
@@ -155,7 +161,9 @@ void UIHistory::BuildDeck(Node& body) {
   cards_ = &AddRecycledList(well, "Cards", well.size - Vec2{8, 16}, UICardData::kCellSize, kColumns);
   cards_->padding = 8;
   cards_->build = [](Node& cell) { UICardData::MakeOf(cell); };
-  cards_->bind = [this](Node& cell, int slot) { cell.Get<UICardData>()->Init(deck_[slot].item, deck_[slot].count); };
+  cards_->bind = [this](Node& cell, int slot) {
+    cell.Get<UICardData>()->Init(deck_[slot].item, deck_[slot].count);
+  };
 }
 
 void UIHistory::ShowHistory(int archiveIndex) {
@@ -182,7 +190,8 @@ void UIHistory::ShowSummary(const Archive& run) {
   showAttribute_->SetActive(run.HasModifiers());
   positiveT_->SetText(fmt::format("+{}", run.GetAttributeDataCount(true)));
   negativeT_->SetText(fmt::format("−{}", run.GetAttributeDataCount(false)));
-  seedButton_->text->SetText(Lang::GetValue("UI166") + std::to_string(ArchiveManager::GetInstance()->GetSeed(run)));
+  seedButton_->text->SetText(Lang::GetValue("UI166") +
+                             std::to_string(ArchiveManager::GetInstance()->GetSeed(run)));
 }
 
 void UIHistory::ShowPercent() {

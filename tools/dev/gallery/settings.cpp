@@ -6,6 +6,7 @@ namespace {
 
 constexpr int kWarden = 86;
 constexpr int kHerbalist = 88;
+constexpr int kWholeRoad = 100;
 constexpr int kHelpPages = 5;
 constexpr float kSettleSeconds = 0.4f;
 
@@ -44,7 +45,9 @@ void ShootHistory(Gallery& gallery) {
   Sandbox& game = gallery.NewGame();
   Novice novice(game);
   novice.FinishRun(kWarden, 3, GameOverState::Win);
-  novice.FinishRun(kHerbalist, 6, GameOverState::Fail, 3);
+  novice.FinishRun(
+      kHerbalist, 6, GameOverState::Fail,
+      {AttributeType::ShopDiscount, AttributeType::DoubleHeal, AttributeType::UnableUseHeroSkill});
   game.Click("MainMenu/History");
   ShootSettled(gallery, game, "history");
   game.Hover("Summary/Modifiers");
@@ -52,6 +55,11 @@ void ShootHistory(Gallery& gallery) {
   game.Click("RunHistory/Victory");
   game.Hover("Deck/Cell");
   ShootSettled(gallery, game, "history_wins");
+
+  game.Click("RunHistory/Close");
+  novice.FinishRun(kWarden, kWholeRoad, GameOverState::Win);
+  game.Click("MainMenu/History");
+  ShootSettled(gallery, game, "history_whole_run");
 }
 
 }  // namespace tavrin
