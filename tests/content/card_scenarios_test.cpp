@@ -108,12 +108,14 @@ TEST(CardScenarioTest, LinesOfPlayComeOutAsPrinted) {
       {{"Guard", "Spiked Pauldron"}, 4, 0, 2 + 1, 1, kBrute},
       {{"Guard", "Gatehouse"}, 5, 5, 2, 1},
       {{"Hemlock"}, 5 + 4, 0, 1, 2},
-      {{"Hemlock", "Let It Steep", "Bloodletting"}, 16, 0, 3},
+      {{"Hemlock", "Let It Steep", "Lancet"}, 16, 0, 3},
       {{"Salt the Wound", "Hemlock", "Salt the Wound"}, 7 + 14, 0, 3},
       {{"Hemlock", "Crisis"}, 20, 0, 2, 1},
       {{"Hollow Ring", "There and Back"}, 10 + 2, 0, 2, 1},
       {{"Nettle Cloak"}, 1, 0, 1 + 12, 2, kBrute},
-      {{"Acquired Taste"}, 0, 10, 0},
+      {{"Acquired Taste", "Acquired Taste"}, 0, 9 + 12, 0},
+      {{"Gate Key", "Reprise"}, 0, 4, 2, 1},
+      {{"Archivist's Quill", "Take Aim"}, 0, 3, 1},
       {{"Parting Shot", "Keepsake"}, 10, 8, 2},
       {{"Passing Bell", "Spadework"}, 14 + 3 * 2, 0, 4},
       {{"Spadework", "Weight of Years"}, 14 + 9, 0, 4},
@@ -147,7 +149,7 @@ TEST(CardScenarioTest, LinesOfPlayComeOutAsPrinted) {
 
 TEST(CardScenarioTest, TheNumberOnACardIsTheDamageThatItDeals) {
   for (const char* name :
-       {"Cut", "Lean on Them", "Show of Hands", "Weight of Years", "Hammer and Tongs", "Afterglow"}) {
+       {"Cut", "Lean on Them", "Show of Hands", "Weight of Years", "Hammer and Tongs", "Afterglow", "Spoilt for Choice"}) {
     Bout bout({"Grindstone", "Guard", name});
     bout.Cast({"Grindstone", "Guard"});
     const std::string text = TextManager::GetDesc(*bout.Held(name), /*showBasic=*/false);

@@ -23,6 +23,8 @@ constexpr float kWorthOfDamage = 0.6f;
 constexpr float kWorthOfSpareBlock = 0.35f;
 constexpr float kWorthOfAKill = 2;
 constexpr float kWorthOfWinning = 100;
+constexpr float kWorthOfRoom = 1.1f;
+constexpr int kRoomForADraw = 2;
 
 // "6" or "3x2"; an intent without an attack may show its block instead.
 float ThreatOf(const Unit& foe) {
@@ -89,12 +91,16 @@ std::vector<Tactics::Play> Tactics::Plays(const BattleHands& hands) const {
   UnitList reachable = outlook.foes;
   std::erase_if(reachable, [&](const Unit* foe) { return !hands.CanAimAt(*foe); });
 
+  // A hand of poor cards must be cleared, or no better ones can be drawn.
+  const auto room = outlook.hero.GetStatus().GetInt(MaxHandCard) - std::ssize(outlook.piles.handCards);
+  const float worthOfRoom = room < kRoomForADraw && !outlook.piles.libraryCards.empty() ? kWorthOfRoom : 0;
+
   std::vector<Play> plays;
   for (const ItemPtr& card : outlook.piles.handCards) {
     const bool isAimed = card->GetSelectType() == SelectType::Unit;
     if (std::ranges::count(refused_, card) > 0 || (isAimed && reachable.empty())) continue;
     const CardReading reading = ReadCard(*card, &outlook.hero.GetStatus());
-    Play play{card, nullptr, reading.cost, outlook.WorthOf(reading) - 1};
+    Play play{card, nullptr, reading.cost, outlook.WorthOf(reading) - 1 + worthOfRoom};
     if (isAimed) {
       play.target = std::ranges::max(reachable, {}, [&](const Unit* foe) {
         return outlook.WorthOfBlow(*foe, std::max(reading.damage, 1.f));
