@@ -3,44 +3,79 @@
 
 #include <benchmark/benchmark.h>
 
+#include "battle/cards/card_manager.h"
+#include "battle/units/unit_db.h"
 #include "battle_screen/cards/ui_fight_item.h"
+#include "battle_screen/ui_battle_manager.h"
+#include "battle_screen/ui_fight_panel.h"
+#include "core/model/item_db.h"
+#include "dev/battle_hands.h"
+#include "dev/sandbox.h"
+#include "dev/skirmish.h"
 #include "engine/draw/painter.h"
-#include "support/practice_battle.h"
 
 namespace tavrin {
 namespace {
 
-using namespace practice;
-
+constexpr std::size_t kDeckSize = 55;
+constexpr std::size_t kHandSize = 10;
+constexpr std::size_t kFoes = 5;
 constexpr std::size_t kCardsInFlight = 20;
 
-void SendAcross(Battle& battle) {
-  const bool fromLibrary = !battle.piles.libraryCards.empty();
-  const UnitType from = fromLibrary ? UnitType::LibraryCard : UnitType::DiscardCard;
-  const ItemList cards = battle.piles.GetPile(from);
-  battle.piles.RemoveCardFrom(from, cards);
-  battle.piles.MoveCard(cards, from, fromLibrary ? AttributeType::ToDiscard : AttributeType::ToLibrary,
-                        CardInsertOption::ToTheBottom);
+void Move(const ItemList& cards, UnitType from, AttributeType to) {
+  CardManager::GetInstance()->RemoveCardFrom(from, cards);
+  CardManager::GetInstance()->MoveCard(cards, from, to, CardInsertOption::ToTheBottom);
+}
+
+// The game's own cards, enemies and landscape, with a full hand.
+void OpenCrowdedBattle(Sandbox& game) {
+  SkirmishSetup setup{.heroID = UnitDB::LoadDB().GetPlayerTemplate(0)->ID, .landscape = "gleanings"};
+  for (const Item& card : ItemDB::LoadDB().items) {
+    const bool isAttack = card.itemType == ItemType::Card && card.cardAbilityType == CardAbilityType::Attack;
+    if (isAttack && setup.deck.size() < kDeckSize) setup.deck.push_back(card.ID);
+  }
+  for (const UnitTemplate& unit : UnitDB::LoadDB().units) {
+    if (unit.figure.name.starts_with("enemy/") && setup.foes.size() < kFoes) setup.foes.push_back(unit.ID);
+  }
+  Skirmish& skirmish = Skirmish::Open(game.GetEngine(), setup);
+  game.Step();
+  skirmish.Fight();
+  game.Await("the first turn", BattleHands::IsPlayersMove);
+
+  const CardManager& piles = *CardManager::GetInstance();
+  const auto top = piles.libraryCards.begin();
+  Move({top, top + (kHandSize - piles.handCards.size())}, UnitType::LibraryCard, AttributeType::ToHand);
+  game.Await("the full hand", BattleHands::IsPlayersMove);
+}
+
+// Sends the draw pile to the discard pile, or back.
+void SendAcross() {
+  const CardManager& piles = *CardManager::GetInstance();
+  if (piles.discardCards.empty()) {
+    Move(ItemList(piles.libraryCards), UnitType::LibraryCard, AttributeType::ToDiscard);
+  } else {
+    Move(ItemList(piles.discardCards), UnitType::DiscardCard, AttributeType::ToLibrary);
+  }
 }
 
 // One frame's update and draw list with ten cards in hand and five enemies. Only the frames with at least
 // twenty cards in flight count. The target is 2 ms at the 99th percentile.
 void BusyBattleFrame(benchmark::State& state) {
-  Battle battle(std::vector<int>(40, kStrike), std::vector<int>(5, kRat));
-  battle.game.FireSkill(battle.Hero(), Data::Command(DataType::Skill, 101, 1), nullptr, nullptr);
-  battle.Settle();
+  Sandbox game;
+  OpenCrowdedBattle(game);
+  const UIBattleManager& screen = *UIBattleManager::GetInstance();
 
   DrawList picture;
   std::vector<double> milliseconds;
   for (auto _ : state) {
     std::chrono::duration<double> took{};
     do {
-      if (!battle.screen.HaveCardMove()) SendAcross(battle);
+      if (!screen.HaveCardMove()) SendAcross();
       const auto start = std::chrono::steady_clock::now();
-      battle.Step();
+      game.Step();
       PaintStage(CurrentStage(), kLayoutSize, picture);
       took = std::chrono::steady_clock::now() - start;
-    } while (battle.panel.layout.flightT.GetAllActive<UIFightItem>().size() < kCardsInFlight);
+    } while (screen.uiFightPanel.layout.flightT.GetAllActive<UIFightItem>().size() < kCardsInFlight);
     state.SetIterationTime(took.count());
     milliseconds.push_back(took.count() * 1000);
   }
@@ -49,10 +84,11 @@ void BusyBattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BusyBattleFrame)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMillisecond);
 
-// What a frame costs the bot while the hero makes up his mind.
+// What a frame without a window costs while the hero makes up his mind.
 void IdleBattleFrame(benchmark::State& state) {
-  Battle battle({}, std::vector<int>(5, kRat));
-  for (auto _ : state) battle.Step();
+  Sandbox game;
+  OpenCrowdedBattle(game);
+  for (auto _ : state) game.Step();
 }
 BENCHMARK(IdleBattleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -33,14 +33,14 @@ class PanelLayout {
 
   // Where cards from outside the piles appear.
   Vec2 Play() const { return Center() + Vec2{0, 120}; }
-  // Where played cards lie while they act: in the gap between the hero and his foes.
-  Vec2 Played() const { return Center() + Vec2{-190, 60}; }
+  // Where played cards lie while they act: high between the hero and his foes, clear of his blows.
+  Vec2 Played() const { return Center() + Vec2{-110, 220}; }
   // The height at which cards are held up to be seen, and at which those from a pile burn.
   float ShowLine() const { return Center().y + 90; }
   float BurnLine() const { return Size().y * 713 / 1080; }
 
   // The middle of the fan, and how much higher it sits on a canvas as square as a tablet's.
-  Vec2 Hand() const { return {Center().x, 152 + HandLift()}; }
+  Vec2 Hand() const { return {Center().x, 150 + HandLift()}; }
   bool IsSquarish() const { return Size().x < 1.4f * Size().y; }
   float HandLift() const { return IsSquarish() ? 70 : 0; }
   // The height of a card that is enlarged under the pointer.

@@ -4,7 +4,7 @@
 
 #include "battle_screen/cards/hand_fan.h"
 #include "battle_screen/cards/ui_fight_item.h"
-#include "support/practice_battle.h"
+#include "battle_screen/practice_battle.h"
 
 namespace tavrin {
 namespace {

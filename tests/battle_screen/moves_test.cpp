@@ -4,9 +4,9 @@
 #include "battle_screen/cards/ui_fight_item.h"
 #include "battle_screen/hud/turn_controls.h"
 #include "battle_screen/moves/card_flights.h"
+#include "battle_screen/practice_battle.h"
 #include "core/events/event_manager.h"
 #include "run/saves/preferences.h"
-#include "support/practice_battle.h"
 
 namespace tavrin {
 namespace {

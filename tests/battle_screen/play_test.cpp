@@ -9,9 +9,9 @@
 #include "battle_screen/hud/hero_hud.h"
 #include "battle_screen/hud/life_counter.h"
 #include "battle_screen/hud/turn_controls.h"
+#include "battle_screen/practice_battle.h"
 #include "core/text/lang.h"
 #include "engine/ui/text.h"
-#include "support/practice_battle.h"
 #include "widgets/ui_manager.h"
 
 namespace tavrin {

@@ -4,10 +4,10 @@
 #include "battle_screen/cards/ui_fight_item.h"
 #include "battle_screen/hud/block_badge.h"
 #include "battle_screen/hud/hero_hud.h"
+#include "battle_screen/practice_battle.h"
 #include "battle_screen/prompts/ui_fight_choose.h"
 #include "core/events/event_manager.h"
 #include "engine/ui/text.h"
-#include "support/practice_battle.h"
 
 namespace tavrin {
 namespace {

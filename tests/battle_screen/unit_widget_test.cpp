@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "battle_screen/practice_battle.h"
 #include "battle_screen/units/buff_row.h"
 #include "battle_screen/units/ui_bar.h"
 #include "battle_screen/units/ui_fight_unit.h"
+#include "engine/record_json.h"
 #include "engine/ui/text.h"
+#include "run/score/score_manager.h"
 #include "support/inline_content.h"
-#include "support/practice_battle.h"
 #include "widgets/ui_manager.h"
 
 namespace tavrin {
@@ -58,6 +60,26 @@ TEST_F(UnitWidget, NumbersRiseOneAfterAnotherAndTheirWidgetsAreReused) {
     EXPECT_EQ(Shown("Damage/Info"), "");
   }
   EXPECT_EQ(layer.ChildCount(), 3);
+}
+
+TEST_F(UnitWidget, BlowsToFoesAndTheHerosBlockFeedTheScore) {
+  ScoreManager& score = CurrentStage().Managers().Add<ScoreManager>();
+  score.LoadScore(ToJson(Authored<ScoreDB>(R"({"scores": [
+      {"conditions": [{"achieveType": "DamagePoint", "goValue": 7, "updateValueType": "GreaterCover"}]},
+      {"conditions": [{"achieveType": "GetDefense", "goValue": 5, "updateValueType": "GreaterCover"}]}]})")));
+  const std::vector<Score>& rows = score.GetScoreDB().scores;
+
+  battle.Hero().ShowDamage("7", kDamageColor);
+  widget.ShowDamage("7!", kDamageColor);
+  battle.Foe().SetBasicAttribute(AttributeType::Defense, 5);
+  widget.ShowDefense();
+  EXPECT_EQ(rows[0].value + rows[1].value, 0);
+
+  widget.ShowDamage("7", kDamageColor);
+  battle.Hero().SetBasicAttribute(AttributeType::Defense, 5);
+  battle.Hero().ShowDefense();
+  EXPECT_EQ(rows[0].value, 1);
+  EXPECT_EQ(rows[1].value, 1);
 }
 
 TEST_F(UnitWidget, ALineGivesWayToTheNextAfterASecond) {

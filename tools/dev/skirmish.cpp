@@ -14,8 +14,8 @@ namespace {
 constexpr const char* kSceneName = "Skirmish";
 // In world units from the hero.
 constexpr float kMiddleOfFoes = 9.6f;
-constexpr float kFoeSpacing = 2.6f;
-constexpr float kWidestLine = 8.4f;
+constexpr float kFoeSpacing = 3.6f;
+constexpr float kWidestLine = 5.8f;
 
 void Build(Stage& stage, const SkirmishSetup& setup) {
   AddPresentationManagers(stage.Managers());

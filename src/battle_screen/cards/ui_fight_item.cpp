@@ -124,6 +124,8 @@ void UIFightItem::SetBack(bool active) { face_.SetBack(active); }
 // The battle refreshes the hand many times in a frame, and descriptions are dear to build.
 void UIFightItem::LateUpdate() {
   if (std::exchange(stale_, false)) Repaint();
+  // The shade lifts from a card that is held up to be read.
+  veil_.GetNode().SetActive(veil_.color.a > 0 && itemUIState == ItemUIState::Normal);
   if (uiItemType == UIItemType::HeroSkill) {
     // Enlarged, it must not reach beyond the edge of the canvas.
     const Vec2 anchor = UIBattleManager::GetInstance()->GetPlayerCardPosition();
@@ -146,7 +148,6 @@ void UIFightItem::Repaint() {
     shade = kUnusableShade;
   }
   veil_.color.a = shade;
-  veil_.GetNode().SetActive(shade > 0);
 }
 
 void UIFightItem::PaintCost() {

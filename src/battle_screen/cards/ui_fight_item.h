@@ -26,7 +26,7 @@ enum class MoveTarget { None, NormalPosition, ReturnHand, ReturnHandFast, Play, 
 class UIFightItem : public Component, public HoverHandler {
  public:
   static constexpr Vec2 kSize{200, 280};
-  static constexpr float kNormalScale = 1.1f;
+  static constexpr float kNormalScale = 1.04f;
   // Large enough to be read at ease.
   static constexpr float kReadingScale = 1.5f;
 

@@ -20,6 +20,8 @@
 namespace tavrin {
 namespace {
 
+// The intents can still be read through it.
+constexpr float kDimming = 0.72f;
 constexpr float kRowWidth = 1700;
 constexpr float kCardGap = 50;
 // From the middle of the canvas.
@@ -44,7 +46,7 @@ UIFightChoose::UIFightChoose(Node& node, UIFightPanel& panel, CardChoice choice)
       freeSelect_(choice_.status.Has(AttributeType::FreeSelect)),
       targetCount_(IsOffer() ? 1 : std::min<int>(choice_.skill->targetCount, std::ssize(choice_.cards))),
       handSibling_(panel.layout.handT.SiblingIndex()) {
-  AddDimmer(node);
+  AddDimmer(node).alpha = kDimming;
   Node& banner = AddPicture(node, "Banner", {"battle/banner"}, {1100, 110}).GetNode().At({0, kTitleHeight});
   AddText(banner, "Title", Title(), theme::kTitle);
   banner.Add<FadeIn>();

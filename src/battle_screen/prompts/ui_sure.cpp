@@ -4,6 +4,7 @@
 
 #include "battle/cards/card_manager.h"
 #include "battle/units/unit.h"
+#include "battle_screen/battle_theme.h"
 #include "battle_screen/cards/play_area.h"
 #include "battle_screen/cards/ui_fight_item.h"
 #include "battle_screen/hud/equipment_bar.h"
@@ -20,8 +21,8 @@ namespace {
 
 constexpr Vec2 kPlateSize{760, 280};
 // From the middle of the canvas.
-constexpr Vec2 kPlatePosition{0, -150};
-constexpr Vec2 kCardPosition{0, 215};
+constexpr Vec2 kPlatePosition{0, -328};
+constexpr Vec2 kCardPosition{0, 40};
 constexpr Vec2 kAnswerSize{280, 84};
 constexpr float kSecondsBeforeOpening = 0.2f;
 constexpr float kOpeningSpeed = 5;
@@ -31,7 +32,9 @@ constexpr float kOpeningSpeed = 5;
 void UISure::Awake() {
   Node& plate = AddPanel(GetNode(), "Plate", kPlateSize).At(kPlatePosition);
   Node& scroll = AddPanel(plate, "Scroll", {680, 120}, theme::kScroll).At({0, 48});
-  AddText(scroll, "Option", TextManager::GetOptionDesc(*option_.card), theme::kInkBody, {630, 104});
+  Text& option =
+      AddText(scroll, "Option", TextManager::GetOptionDesc(*option_.card), theme::kOption, {630, 104});
+  option.style.outlineTagsOnly = true;
   AddButton(
       plate, "Yes", "BattleYes", [this] { Yes(); }, ButtonStyle::Primary, kAnswerSize)
       .GetNode()

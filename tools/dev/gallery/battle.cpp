@@ -8,6 +8,7 @@
 #include "core/model/skill_db.h"
 #include "core/text/text_manager.h"
 #include "dev/battle_hands.h"
+#include "dev/bot/wayfarer.h"
 #include "dev/gallery/gallery.h"
 #include "dev/skirmish.h"
 
@@ -68,8 +69,10 @@ void Give(const std::vector<int>& IDs, AttributeType destination) {
 void Afflict(Unit& unit, BuffType type, std::size_t count) {
   for (const Skill& skill : SkillDB::LoadDB().skills) {
     for (const BuffPtr& buff : skill.buffList) {
-      if (unit.buffs.size() < count && buff->isDisplay && buff->type == type)
-        unit.AddBuff(*buff, Hero().GetStatus());
+      if (unit.buffs.size() >= count || !buff->isDisplay || buff->type != type) continue;
+      const BuffPtr stacked = buff->Clone();
+      stacked->times = 2;
+      unit.AddBuff(*stacked, Hero().GetStatus());
     }
   }
 }
@@ -125,7 +128,7 @@ void ShootATurn(Gallery& gallery) {
   Settle(game);
   gallery.Shoot("battle_at_rest");
 
-  hands.Lift(AimedCard(), &Foe(1));
+  hands.Lift(AimedCard(), &Foe(2));
   game.Run(1);
   gallery.Shoot("battle_aiming");
   game.Release();
@@ -185,6 +188,22 @@ void ShootQuestions(Gallery& gallery) {
   gallery.Shoot("battle_option");
 }
 
+// The first fight of a real run, with the starting deck and the run's own bar above it.
+void ShootAFirstFight(Gallery& gallery) {
+  Sandbox& game = gallery.NewGame();
+  Wayfarer wayfarer(game, game.Options().seed);
+  wayfarer.SetOut(UnitWithFigure("hero/warden"), 0, 0);
+  const auto hasBegun = [&] {
+    const bool inBattle = game.FindNode("FightPanel") != nullptr;
+    if (!inBattle) wayfarer.Act();
+    return inBattle;
+  };
+  game.Await("the first fight", hasBegun, 180);
+  game.Leave();
+  game.Await("the player's move", BattleHands::IsPlayersMove);
+  gallery.Shoot("battle_first_turn");
+}
+
 void ShootTheDeath(Gallery& gallery) {
   Sandbox& game = OpenBattle(gallery, "tallow_stair", "hero/chandler", {"enemy/drip", "boss/candle_queen"});
   Give(CardsOf(CardAbilityType::Attack, 10 - Piles().handCards.size()), ToHand);
@@ -198,6 +217,7 @@ void ShootTheDeath(Gallery& gallery) {
 }  // namespace
 
 void ShootBattles(Gallery& gallery) {
+  ShootAFirstFight(gallery);
   ShootATurn(gallery);
   ShootQuestions(gallery);
   ShootTheDeath(gallery);
