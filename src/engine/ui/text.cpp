@@ -87,6 +87,17 @@ void ForEachGlyph(const ShapedText& text, const TextBlock& block, const Rect& re
   }
 }
 
+// How far ink spreads, in em.
+constexpr float kInkWeight = 0.018f;
+
+// The same hue, no lighter than reads on a light ground.
+Color AsInk(Color color) {
+  constexpr float kLightest = 0.36f;
+  const float lightness = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+  const float shade = kLightest / std::max(lightness, kLightest);
+  return color * Color{shade, shade, shade};
+}
+
 }  // namespace
 
 // What has been worked out so far, and for which style and box.
@@ -188,21 +199,23 @@ void Text::Draw(Painter& painter) {
   const auto forEachGlyph = [&](const auto& draw) {
     ForEachGlyph(text, block, rect, style.align, painter, [&](std::size_t i, Vec2 pen) {
       const std::optional<Color>& tag = text.rich.colors[i];
-      draw(text.glyphs[i], pen, tag || !style.outlineTagsOnly ? style.outline : 0,
-           tag ? Faded(*tag, color) : color);
+      const bool asInk = tag && style.tagsAsInk;
+      draw(text.glyphs[i], pen, asInk ? kInkWeight * block.size : 0,
+           tag ? Faded(asInk ? AsInk(*tag) : *tag, color) : color);
     });
   };
   if (style.shadowOffset != Vec2{}) {
-    forEachGlyph([&](const Glyph& glyph, Vec2 pen, float outline, Color ink) {
-      brush.Draw(glyph, pen + style.shadowOffset, outline, Faded(style.shadowColor, ink));
+    forEachGlyph([&](const Glyph& glyph, Vec2 pen, float weight, Color ink) {
+      brush.Draw(glyph, pen + style.shadowOffset, style.outline + weight, Faded(style.shadowColor, ink));
     });
   }
   if (style.outline > 0) {
-    forEachGlyph([&](const Glyph& glyph, Vec2 pen, float outline, Color ink) {
-      if (outline > 0) brush.Draw(glyph, pen, outline, Faded(style.outlineColor, ink));
+    forEachGlyph([&](const Glyph& glyph, Vec2 pen, float weight, Color ink) {
+      brush.Draw(glyph, pen, style.outline + weight, Faded(style.outlineColor, ink));
     });
   }
-  forEachGlyph([&](const Glyph& glyph, Vec2 pen, float, Color ink) { brush.Draw(glyph, pen, 0, ink); });
+  forEachGlyph(
+      [&](const Glyph& glyph, Vec2 pen, float weight, Color ink) { brush.Draw(glyph, pen, weight, ink); });
 }
 
 }  // namespace tavrin

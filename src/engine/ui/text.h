@@ -28,8 +28,8 @@ struct TextStyle {
   bool richText = true;
   float outline = 0;
   Color outlineColor{0, 0, 0, 1};
-  // Outlines only what tags have coloured.
-  bool outlineTagsOnly = false;
+  // For a light ground: what tags colour is darkened until it reads there, and set a little bolder.
+  bool tagsAsInk = false;
   // No shadow while this is zero.
   Vec2 shadowOffset;
   Color shadowColor{0, 0, 0, 0.6f};

@@ -22,6 +22,7 @@ constexpr float kPictureSide = 560;
 constexpr float kPageWidth = 930;
 constexpr float kRowPitch = 92;
 constexpr float kRowGap = 8;
+constexpr float kChoiceFontSize = 33;
 // Many choices crowd together rather than leave the text less than the rest.
 constexpr float kMostRoomForChoices = 440;
 
@@ -88,7 +89,7 @@ void UIDialog::Build() {
   }
   page_ = &window.body.AddChild("Page").Sized({kPageWidth, window.body.Size().y}).Pin(kRight);
   sheet_ = &AddPicture(*page_, "Sheet", theme::kScroll, page_->size).GetNode().Pin(kTop);
-  constexpr theme::TextStyle kTale{theme::kInkBody.font, 36, theme::kInk};
+  constexpr theme::TextStyle kTale{theme::kInkBody.font, 40, theme::kInk};
   dialogText_ = &AddText(*sheet_, "Text", {}, kTale, page_->size);
   dialogText_->style.align = kLeft;
   dialogText_->GetNode().Fill({44, 22});
@@ -120,6 +121,9 @@ float UIDialog::CreateUIDialogChoice(const std::vector<const Choice*>& choices) 
         AddButton(*page_, fmt::format("Choice{}", row), {}, [this, row] { OnChoiceClick(row); },
                   ButtonStyle::Row, {kPageWidth, kRowPitch - kRowGap});
     button.text->style.align = kLeft;
+    button.text->style.size = kChoiceFontSize;
+    button.text->GetNode().Fill({50, 5}).At({24, 0});
+    AddPicture(button.GetNode(), "Bullet", theme::kArrow, {34, 34}).GetNode().Pin(kLeft, {26, 0});
     uiDialogChoices_.push_back({&button});
   }
 

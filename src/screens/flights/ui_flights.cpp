@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle_screen/ui_battle_manager.h"
 #include "core/events/event_manager.h"
 #include "core/model/item.h"
 #include "engine/ui/text.h"
@@ -69,7 +70,10 @@ Routine Wither(Ref<Node> card) {
 UIFlights::UIFlights(UIManager& hub)
     : hub_(hub), cardGroupT_(DeckButton::AddTo(hub.publicInfoT, [this] { ShowGroupCards(); }).GetNode()) {}
 
-void UIFlights::Start() {}
+void UIFlights::Start() {
+  if (auto* battle = UIBattleManager::GetInstance())
+    battle->buttons.emplace_back(cardGroupT_.Get<UIButton>());
+}
 
 void UIFlights::ChangeMoveCount(int change) { hub_.moveCount += change; }
 

@@ -35,7 +35,6 @@ constexpr std::array<RarityLook, 4> kRarities{{{"ui/card/normal", Color::Hex(0xF
 constexpr theme::TextStyle kNameType{"title", 26, theme::kPaleGold, 1.5f};
 constexpr theme::TextStyle kCategoryType{"title", 16, theme::kGold};
 constexpr theme::TextStyle kCostType{"title", 46, theme::kPaleGold, 3};
-constexpr float kKeywordOutline = 1.4f;
 
 const CategoryLook& LookOf(CardAbilityType category) {
   return kCategories[std::min(static_cast<std::size_t>(category), kCategories.size() - 1)];
@@ -83,9 +82,6 @@ void CardFace::Build() {
   abilityT_->GetNode().At({0, -196});
   descT_ = &AddText(*front_, "Description", {}, theme::kInkBody, {244, 138});
   descT_->GetNode().At({0, -111});
-  // The bright colours of numbers and keywords would be lost on the parchment without an edge.
-  descT_->style.outline = kKeywordOutline;
-  descT_->style.outlineTagsOnly = true;
 
   back_ = &AddPicture(node, "Back", {"ui/card/back"}).GetNode();
   back_->SetActive(false);
@@ -117,6 +113,22 @@ void CardFace::ShowCost(std::string cost, Color tint) {
 void CardFace::SetBack(bool active) {
   back_->SetActive(active);
   front_->SetActive(!active);
+}
+
+void CardFace::MergeTexture() {
+  if (front_->FindChild("Merged")) return;
+  Node& merged = front_->AddChild("Merged").Fill();
+  merged.SetAsFirstSibling();
+  for (const Image* image : {iconI_.Get(), abilityI_.Get(), rareTypeI_.Get()}) {
+    Node& part = image->GetNode();
+    AddPicture(merged, part.name, image->sprite, part.size).GetNode().At(part.position);
+    part.SetActive(false);
+  }
+  Node& category = abilityT_->GetNode();
+  AddText(merged, category.name, abilityT_->GetText(), kCategoryType, category.size)
+      .GetNode()
+      .At(category.position);
+  category.SetActive(false);
 }
 
 void CardFace::SetGlow(Glow glow) {

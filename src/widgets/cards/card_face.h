@@ -28,6 +28,9 @@ class CardFace : public Component {
   void SetBack(bool active);
   bool IsBackShown() const { return back_->IsActive(); }
 
+  // Fixes the art, the frame and the category's name as one picture, "Merged", which Show no longer changes.
+  void MergeTexture();
+
   // The light around the card.
   enum class Glow { None, Playable, Special, Selected };
   void SetGlow(Glow glow);

@@ -85,13 +85,13 @@ void UIItemPanel::Awake() {
   Node& node = GetNode();
   const UIManager& hub = *UIManager::GetInstance();
   node.Add<FadeIn>();
-  AddBackdrop(node).alpha = hub.isMain ? 1 : 0.97f;
+  AddBackdrop(node);
 
   const float top = hub.isMain ? 0 : theme::kTopBarHeight;
   const float headerHeight = kTitleHeight + (kind_ == CardList::Compendium ? kControlsHeight : 0);
   BuildList(top + headerHeight);
   header_ = &node.AddChild("Header").Sized({kListWidth, headerHeight}).Pin(kTop, {0, -top});
-  AddDivider(*header_, kListWidth).Pin(kBottom, {0, -12}).size.y = 24;
+  AddDivider(*header_, kListWidth).Pin(kBottom, {0, -12});
   Node& ribbon = AddPicture(*header_, "Ribbon", theme::kRibbon, {820, 96}).GetNode().Pin(kTop, {0, -10});
   title_ = &AddText(ribbon, "Title", Lang::GetValue(ListTitleKey(kind_)), theme::kTitle, {650, 58});
   title_->GetNode().At({0, 3});

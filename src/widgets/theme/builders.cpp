@@ -84,7 +84,9 @@ Node& AddPanel(Node& parent, std::string name, Vec2 size, const Sprite& ground) 
 }
 
 Node& AddDivider(Node& parent, float width) {
-  return AddPicture(parent, "Divider", {"ui/divider"}, {width, 24}).GetNode();
+  Node& line = AddPicture(parent, "Divider", {"ui/divider"}, {width, 24}).GetNode();
+  AddPicture(line, "Knot", {"ui/divider_knot"});
+  return line;
 }
 
 Node& AddDimmer(Node& parent, Action onClick) {
@@ -100,6 +102,7 @@ Text& AddText(Node& parent, std::string name, std::string text, const theme::Tex
   if (box.x > 0 && box.y > 0) look.minSize = style.size * kSmallestShare;
   look.outline = style.outline;
   look.outlineColor = theme::kNight;
+  look.tagsAsInk = style.color == theme::kInk;
   Node& node = parent.AddChild(std::move(name)).Sized(box);
   node.anchor = kCenter;
   return node.Add<Text>(std::move(text), std::move(look), style.color);

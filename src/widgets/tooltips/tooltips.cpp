@@ -21,7 +21,7 @@ namespace {
 constexpr float kGap = 5;
 // From the thing explained, and from the edges of the canvas.
 constexpr float kMargin = 12;
-constexpr float kHeroSkillWidth = 480;
+constexpr float kWideRow = 500;
 constexpr float kFadeSeconds = 0.08f;
 
 enum class Side { Right, Left };
@@ -121,7 +121,7 @@ Node& CreateUnitInfo(Unit& unit, const Rect& body) {
 
   const CampManager& camps = *CampManager::GetInstance();
   const bool isHero = unit.GetBasicCampID() == camps.playerCampID;
-  const bool isDeath = unit.GetBasicCampID() == camps.deathCampID;
+  const bool isDeath = unit.GetBasicCampID() == camps.GetDeathCampID();
   if (unit.showIntent && !isHero && !isDeath) AddIntentRow(panel, unit);
   for (const BuffPtr& buff : unit.GetUIBuffs()) {
     if (buff->isDisplay) AddBuffRow(panel, *buff);
@@ -167,7 +167,7 @@ Node& CreateHeroSkillInfo(Vec2 pos) {
   Node& panel = NewPanel();
   if (const Unit* hero = GameManager::GetInstance()->player) {
     const std::vector lines{TextOf(hero->heroSkillDescOne), TextOf(hero->heroSkillDescTwo)};
-    UIInfo::AddTo(panel, kHeroSkillWidth).Init(TextOf(hero->heroSkillName), lines);
+    UIInfo::AddTo(panel, kWideRow).Init(TextOf(hero->heroSkillName), lines);
   }
   SortInfos(panel, FreeArea().Size().y, Flow::Standing, Side::Right);
   return PlaceInFreeArea(panel, pos);
@@ -177,13 +177,12 @@ Node* CreateModifierInfo(const Archive& run, const Rect& beside) {
   if (!run.HasModifiers()) return nullptr;
   Node& panel = NewPanel();
   for (const AttributeUIData& modifier : run.attributeUIDatas) {
-    std::string desc = Colored("A1A1A1", TextOf(modifier.descKey));
+    std::string line = Colored(modifier.positive ? "14850E" : "9A1313", TextOf(modifier.nameKey)) +
+                       Colored("A1A1A1", TextOf(modifier.descKey));
     if (modifier.attributeType == AttributeType::EndlessMode) {
-      desc += fmt::format("({}{}{})", TextOf("UI323"), run.endlessIndex + 1, TextOf("UI324"));
+      line += fmt::format(" ({}{}{})", TextOf("UI323"), run.endlessIndex + 1, TextOf("UI324"));
     }
-    UIInfo& row = UIInfo::AddTo(panel);
-    row.nameOnParchment = true;
-    row.Init(Colored(modifier.positive ? "14850E" : "9A1313", TextOf(modifier.nameKey)), desc);
+    UIInfo::AddOnParchment(panel, kWideRow).Init({}, line);
   }
   return &PlaceBeside(panel, beside);
 }

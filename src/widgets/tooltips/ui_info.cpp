@@ -19,6 +19,19 @@ UIInfo& UIInfo::AddTo(Node& parent, float width) {
   return AddPicture(parent, "Info", theme::kPlate, {width, 2 * kPadding.y}).GetNode().Add<UIInfo>();
 }
 
+UIInfo& UIInfo::AddOnParchment(Node& parent, float width) {
+  UIInfo& row = AddTo(parent, width);
+  row.onParchment_ = true;
+  Image& ground = *row.GetNode().Get<Image>();
+  ground.sprite = theme::kScroll;
+  ground.borderScale = 0.6f;
+  return row;
+}
+
+theme::TextStyle UIInfo::OnGround(const theme::TextStyle& type) const {
+  return onParchment_ ? type.In(theme::kInk) : type;
+}
+
 void UIInfo::Init(const std::string& name, const std::string& desc, const Sprite& icon) {
   Init(name, std::vector{desc}, icon);
 }
@@ -36,23 +49,17 @@ void UIInfo::Init(const std::string& name, const std::vector<std::string>& lines
 float UIInfo::AddHeading(const std::string& name, const Sprite& icon, float top) {
   Node& row = GetNode();
   const float indent = kPadding.x + (icon ? kIconSize + 10 : 0);
-  Node* strip = nameOnParchment ? &AddPicture(row, "Strip", theme::kScroll).GetNode() : nullptr;
-
-  Text& text = AddText(row, "Name", name, kNameType, {row.size.x - indent - kPadding.x, 0});
+  Text& text = AddText(row, "Name", name, OnGround(kNameType), {row.size.x - indent - kPadding.x, 0});
   text.style.align = kLeft;
-  const float height = std::max(text.PreferredHeight(), icon || strip ? kIconSize : 0);
+  const float height = std::max(text.PreferredHeight(), icon ? kIconSize : 0);
   text.GetNode().Pin(kTopLeft, {indent, -top}).size.y = height;
 
-  if (strip) {
-    strip->Sized({row.size.x - kPadding.x, height}).Pin(kTop, {0, -top});
-    strip->Get<Image>()->borderScale = 0.3f;
-  }
   if (icon) AddPicture(row, "Icon", icon, {kIconSize, kIconSize}).GetNode().Pin(kTopLeft, {kPadding.x, -top});
   return height;
 }
 
 float UIInfo::AddParagraph(const std::string& line, float top) {
-  Text& text = AddText(GetNode(), "Text", line, kDescType, {GetNode().size.x - 2 * kPadding.x, 0});
+  Text& text = AddText(GetNode(), "Text", line, OnGround(kDescType), {GetNode().size.x - 2 * kPadding.x, 0});
   text.style.align = kTopLeft;
   const float height = text.PreferredHeight();
   text.GetNode().Pin(kTopLeft, {kPadding.x, -top}).size.y = height;

@@ -5,6 +5,7 @@
 
 #include "engine/asset_name.h"
 #include "engine/node.h"
+#include "widgets/theme/theme.h"
 
 namespace tavrin {
 
@@ -14,9 +15,8 @@ class UIInfo : public Component {
   static constexpr float kWidth = 400;
 
   static UIInfo& AddTo(Node& parent, float width = kWidth);
-
-  // Sets the name on a strip of parchment, for dark colours.
-  bool nameOnParchment = false;
+  // For texts with dark colours in them.
+  static UIInfo& AddOnParchment(Node& parent, float width = kWidth);
 
   // An empty name or icon takes no room.
   void Init(const std::string& name, const std::string& desc, const Sprite& icon = {});
@@ -26,6 +26,9 @@ class UIInfo : public Component {
   // Each adds a part `top` below the upper edge, and answers its height.
   float AddHeading(const std::string& name, const Sprite& icon, float top);
   float AddParagraph(const std::string& line, float top);
+  theme::TextStyle OnGround(const theme::TextStyle& type) const;
+
+  bool onParchment_ = false;
 };
 
 }  // namespace tavrin

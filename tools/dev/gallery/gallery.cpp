@@ -19,6 +19,7 @@ constexpr PictureSet kSets[] = {
     {"events", ShootEvents},
     {"history", ShootHistory},
     {"menus", ShootMenus},
+    {"road", ShootRoad},
     {"settings", ShootSettings},
     {"tutorial", ShootTutorial},
     {"views", ShootViews},

@@ -43,6 +43,7 @@ void ShootChallenge(Gallery& gallery);
 void ShootEvents(Gallery& gallery);
 void ShootHistory(Gallery& gallery);
 void ShootMenus(Gallery& gallery);
+void ShootRoad(Gallery& gallery);
 void ShootSettings(Gallery& gallery);
 void ShootTutorial(Gallery& gallery);
 void ShootViews(Gallery& gallery);

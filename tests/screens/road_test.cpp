@@ -1,0 +1,291 @@
+// The screens between battles, worked through the pointer.
+
+#include "dev/road.h"
+
+#include <gmock/gmock.h>
+
+#include "core/events/event_manager.h"
+#include "core/model/item.h"
+#include "run/deck/back_pack_manager.h"
+#include "run/dialogs/dialog_db.h"
+#include "run/map/scene_manager.h"
+#include "run/shop/shop_manager.h"
+#include "screens/flights/ui_flights.h"
+#include "screens/path/ui_choose_button.h"
+#include "screens/path/ui_path_choose.h"
+#include "screens/reward/ui_choose.h"
+#include "screens/shop/ui_shop_panel.h"
+#include "screens/ui_run_screens.h"
+#include "widgets/cards/ui_item.h"
+#include "widgets/cards/ui_item_panel.h"
+#include "widgets/theme/builders.h"
+#include "widgets/ui_manager.h"
+
+namespace tavrin {
+namespace {
+
+using testing::ElementsAre;
+
+UIManager& Hub() { return *UIManager::GetInstance(); }
+UIFlights& Flights() { return *UIFlights::GetInstance(); }
+UIRunScreens& Screens() { return *UIRunScreens::GetInstance(); }
+BackPackManager& Deck() { return *BackPackManager::GetInstance(); }
+Scene& Chapter() { return *SceneManager::GetInstance()->GetCurrentScene(); }
+int DeckSize() { return static_cast<int>(Deck().GetBackpackCards().size()); }
+void Raise(ResultEvent resultEvent, int value = 0) { EventManager::ResultEvent(resultEvent, value); }
+
+class RoadTest : public testing::Test {
+ protected:
+  void SetUp() override { StandAtFirstFork(game); }
+
+  void ClickSlot(int slot) { game.Click(Hub().uiItemPanel->WidgetAt(slot)->GetNode()); }
+
+  UIChoose& AwaitReward() {
+    game.Await("a reward", [] {
+      return Flights().chooseRewardPanel && Flights().chooseRewardPanel->jumpButton->IsInteractable();
+    });
+    return *Flights().chooseRewardPanel;
+  }
+
+  UIShopPanel& OpenShop(bool ofTheDeath) {
+    Raise(ofTheDeath ? ResultEvent::DeathShop : ResultEvent::Shop);
+    Raise(ofTheDeath ? ResultEvent::DeathShopWindow : ResultEvent::ShopWindow);
+    return *Screens().uiShopPanel;
+  }
+
+  // Declared first, since it must outlive its screen.
+  Dialog dialog;
+  Sandbox game;
+};
+
+TEST_F(RoadTest, APathIsChosenOnceAndPaidFromItsBudget) {
+  std::vector<LevelType> chosen;
+  EventManager::OnPathChooseEvent().Add([&chosen](LevelType type, int) { chosen.push_back(type); });
+  const int shops = Chapter().shopCount;
+  const Vec2 fight = game.Reach("PathNormalMonster").GlobalPosition();
+
+  game.Click("PathShop");
+  game.Click(fight);
+  game.Reach("WalkOn", 30);
+  EXPECT_THAT(chosen, ElementsAre(LevelType::Shop));
+  EXPECT_EQ(Chapter().shopCount, shops - 1);
+  EXPECT_EQ(Screens().uiPathChoose.points[0]->sprite, RoomIcon(LevelType::Shop));
+
+  Chapter().shopCount = 0;
+  game.Click("WalkOn");
+  game.Reach("PathNormalMonster");
+  EXPECT_EQ(Chapter().levelIndex, 1);
+  EXPECT_FALSE(game.FindNode("PathShop"));
+  EXPECT_FALSE(game.FindNode("WalkOn"));
+}
+
+TEST_F(RoadTest, TheLastStepIsTheBossWithoutAChoice) {
+  Chapter().levelIndex = Chapter().GetLastIndex() - 1;
+  Raise(ResultEvent::ChoosePath);
+  game.Step();
+  EXPECT_EQ(Chapter().levels.back().levelState, LevelState::Choosed);
+  EXPECT_TRUE(Screens().uiPathChoose.uiChooseButtons.empty());
+}
+
+TEST_F(RoadTest, TheTransferEndsInTheBossBattle) {
+  std::vector<LevelType> battles;
+  EventManager::OnBattleStartEvent().Add([&battles](int, LevelType type, int) { battles.push_back(type); });
+  Raise(ResultEvent::TranferPlayerToBoss);
+  game.Await("the end of the fade", [&] { return !game.FindNode("Transfer"); });
+  EXPECT_THAT(battles, ElementsAre(LevelType::Boss));
+}
+
+TEST_F(RoadTest, ScreensWaitForEveryFlightAndNothingIsLeftBehind) {
+  const int coins = Deck().GetCoinCount();
+  dialog.contents = {{.str = "CardsEmpty"}};
+  Deck().SetCoin(15);
+  Flights().ShowRewardCards(SomeCards(12));
+  Flights().ShowRemoveCards(SomeCards(2));
+  Screens().CreateDialogPanel(dialog);
+  Raise(ResultEvent::ChoosePathAfterCardMove);
+
+  game.Run(1);
+  for (const Node& card : Hub().showCardsT.Children()) {
+    EXPECT_TRUE(Hub().canvas.GlobalRect().Contains(card.GlobalRect().max)) << "a long row overlaps to fit";
+  }
+  EXPECT_FALSE(game.FindNode("Dialog"));
+  EXPECT_EQ(Chapter().levelIndex, 0);
+
+  AwaitFlights(game);
+  game.Run(0.15f);
+  EXPECT_TRUE(game.FindNode("Dialog"));
+  EXPECT_EQ(Chapter().levelIndex, 1);
+  EXPECT_EQ(Hub().showCardsT.ChildCount(), 0);
+  EXPECT_EQ(Hub().coinT->GetText(), std::to_string(coins + 15));
+}
+
+TEST_F(RoadTest, NoGridOpensOverAHeroWhoHasJustDied) {
+  Deck().RetainItemDatas({});
+  Flights().OnSelectCardOptionEvent(SomeCards(3), 1, CardUIOption::SelectReward);
+  EXPECT_FALSE(Hub().uiItemPanel);
+  game.Reach("Score", 30);
+}
+
+TEST_F(RoadTest, ARewardGivesCopiesByRarityOrCoinsForNone) {
+  Deck().CreateRewardCards(2, 0, 0);
+  Deck().StartRewardCards();
+  game.Step(5);
+  Flights().chooseRewardPanel->uiItems[0]->OnClick();
+  EXPECT_FALSE(game.FindNode("CardDetail")) << "the cards are still in the air";
+
+  for (const UIItem* card : AwaitReward().uiItems) {
+    EXPECT_EQ(card->rewardCount, std::max(3 - static_cast<int>(card->item->cardRareType), 1));
+  }
+  const UIItem& wanted = *AwaitReward().uiItems[3];
+  const int cardID = wanted.item->ID;
+  const int expected = Deck().GetItemCount(cardID) + wanted.rewardCount;
+  game.Click("Reward/Card0");
+  game.Click(Vec2{50, 50});
+  game.Click("CardDetail/Cancel");
+  game.Click("Reward/Card3");
+  game.Click("CardDetail/Confirm");
+  EXPECT_EQ(Deck().GetItemCount(cardID), expected);
+
+  const int coins = Deck().GetCoinCount();
+  AwaitReward();
+  game.Click("Reward/Skip");
+  AwaitFlights(game);
+  EXPECT_EQ(Deck().GetCoinCount(), coins + Deck().GetBackPackDB().passCoin);
+  EXPECT_EQ(Chapter().levelIndex, 1);
+}
+
+TEST_F(RoadTest, AnEmptyPackIsPassedOver) {
+  Deck().CreateRewardCards(1, 0, 0);
+  Flights().OnSelectCardOptionEvent({}, 1, CardUIOption::Reward);
+  game.Step();
+  EXPECT_FALSE(game.FindNode("Reward"));
+  EXPECT_EQ(Chapter().levelIndex, 1);
+}
+
+TEST_F(RoadTest, TheMerchantSellsWhatCanBePaidAndRefills) {
+  UIShopPanel& shop = OpenShop(false);
+  const UIItem& slot = *shop.uiItems.back();
+  const ItemPtr offer = slot.item;
+  const int cards = DeckSize();
+
+  HoldCoins(game, offer->coin - 1);
+  Raise(ResultEvent::ShopWindow);
+  game.Click(slot.GetNode());
+  EXPECT_FALSE(game.FindNode("CardDetail"));
+  EXPECT_EQ(slot.CountText().color, theme::kBad);
+
+  HoldCoins(game, offer->coin);
+  game.Click(slot.GetNode());
+  game.Click("CardDetail/Confirm");
+  EXPECT_EQ(Deck().GetCoinCount(), 0);
+  EXPECT_EQ(DeckSize(), cards + 1);
+  EXPECT_NE(slot.item, offer);
+
+  game.Click("Shop/Leave");
+  game.Click("WalkOn");
+  EXPECT_FALSE(Screens().uiShopPanel);
+}
+
+TEST_F(RoadTest, ASoldCardWithNoRefillLeavesItsSlot) {
+  HoldCoins(game, 1000);
+  UIShopPanel& shop = OpenShop(false);
+  Screens().BuyEnd(nullptr);
+  EXPECT_FALSE(game.FindNode("Shop/Offer0"));
+  shop.Buy(0);
+  EXPECT_EQ(Deck().GetCoinCount(), 1000);
+}
+
+TEST_F(RoadTest, RemovalTakesNoMoreCardsThanTheCoinsCover) {
+  HoldCoins(game, 25);
+  const int cards = DeckSize();
+  OpenShop(false);
+  game.Click("Shop/Remove");
+  for (const int slot : {0, 1, 2}) ClickSlot(slot);
+  game.Click("CardChoice/Confirm");
+  AwaitFlights(game);
+  EXPECT_EQ(DeckSize(), cards - 2);
+  EXPECT_EQ(Deck().GetCoinCount(), 5);
+
+  game.Click("Shop/Remove");
+  EXPECT_FALSE(Hub().uiItemPanel);
+}
+
+TEST_F(RoadTest, TheDeathIsPaidInCardsAndLetsTheHeroBackOut) {
+  const int price = OpenShop(true).uiItems[0]->item->coin;
+  const int cards = DeckSize();
+  const auto buy = [this] {
+    game.Click("Shop/Offer0");
+    game.Click("CardDetail/Confirm");
+  };
+  buy();
+  game.Click("CardChoice/Close");
+  EXPECT_EQ(DeckSize(), cards);
+
+  buy();
+  for (int slot = 0; slot < price; ++slot) ClickSlot(slot);
+  AwaitFlights(game);
+  EXPECT_EQ(DeckSize(), cards - price + 1);
+  EXPECT_EQ(ShopManager::GetInstance()->GetShopState(), ShopState::Death);
+}
+
+// Results that only say, by their value, which they are.
+Status Marked(float mark) {
+  Status status;
+  status.AddAttribute(AttributeType::None, mark);
+  return status;
+}
+
+class DialogTest : public RoadTest {
+ protected:
+  void Open() {
+    EventManager::OnStatusEvent().Add(
+        [this](const Status& status) { raised.push_back(status.list.at(0).value); });
+    dialog.results = Marked(99);
+    Screens().CreateDialogPanel(dialog);
+  }
+
+  std::vector<float> raised;
+};
+
+TEST_F(DialogTest, PagesTurnAndTheResultsAreRaisedOnce) {
+  dialog.contents = {{.str = "CardsEmpty", .isAutoPlay = true, .autoplayDuration = 1},
+                     {.str = "CardsEmpty", .isAutoPlay = true, .autoplayDuration = 1},
+                     {.str = "CardsEmpty", .choices = {{.str = "CardsTake", .results = Marked(1)}}}};
+  Open();
+  game.Run(0.6f);
+  game.Click("Dialog/Pass");
+  game.Run(0.6f);
+  EXPECT_FALSE(game.FindNode("Dialog/Choice0")) << "passing a page stops its timer";
+
+  game.Click("Dialog/Choice0");
+  game.Click("Dialog/Choice0");
+  EXPECT_THAT(raised, ElementsAre(1, 99));
+  Screens().CloseDialogPanel(dialog);
+  EXPECT_FALSE(game.FindNode("Dialog"));
+}
+
+TEST_F(DialogTest, FixedChoicesComeLastAndUnmetOnesAreDisabled) {
+  const Data fortune{.dataType = DataType::Item, .ID = Deck().GetCoin()->itemID, .value = 9999};
+  const Choice leave{.str = "CardsCancel", .isFixed = true, .results = Marked(1)};
+  const Choice dear{
+      .str = "CardsBuy", .conditions = {{{ValueOperation::GreaterThan, fortune}}}, .results = Marked(2)};
+  dialog.contents = {{.str = "CardsEmpty",
+                      .isRandomShow = true,
+                      .isRandomCount = true,
+                      .randomCount = 2,
+                      .choices = {leave, dear, dear, dear}},
+                     {.str = "CardsEmpty", .choices = {leave}}};
+  Open();
+  game.Click("Dialog/Choice0");
+  game.Click("Dialog/Choice1");
+  EXPECT_FALSE(game.FindNode("Dialog/Choice3"));
+  EXPECT_TRUE(raised.empty());
+
+  game.Click("Dialog/Choice2");
+  EXPECT_FALSE(game.FindNode("Dialog/Choice1"));
+  game.Click("Dialog/Choice0");
+  EXPECT_THAT(raised, ElementsAre(1, 1, 99));
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+
+#include "core/events/event_manager.h"
+#include "core/model/item.h"
+#include "core/model/skill.h"
+#include "dev/road.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "run/deck/back_pack.h"
+#include "screens/flights/ui_flights.h"
+#include "widgets/cards/card_face.h"
+#include "widgets/cards/ui_item.h"
+#include "widgets/cards/ui_item_info.h"
+#include "widgets/cards/ui_item_panel.h"
+#include "widgets/recycled_list.h"
+#include "widgets/ui_manager.h"
+
+namespace tavrin {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
+
+class CardGridTest : public testing::Test {
+ protected:
+  // Copies of the game's first cards: "aab" is two of one and one of another.
+  static ItemList Cards(std::string_view pattern) {
+    const ItemList kinds = SomeCards(3);
+    ItemList cards;
+    for (const char kind : pattern) cards.push_back(FreshCopy(*kinds[kind - 'a']));
+    return cards;
+  }
+
+  UIItemPanel& Ask(const ItemList& cards, int count) {
+    auto skill = std::make_shared<Skill>();
+    skill->targetCount = count;
+    UIItemPanel& grid = hub.OpenCardList(CardList::DrawPile);
+    grid.Init(cards, skill, {}, AttributeType::None, CardUIOption::Battle, MergeType::All);
+    return grid;
+  }
+
+  UIItemPanel& Show(const ItemList& cards, MergeType merge, CardUIOption option = CardUIOption::None,
+                    int count = 0) {
+    return hub.ShowCards(cards, option, CardList::DrawPile, count, merge);
+  }
+
+  void Click(int slot) { game.Click(hub.uiItemPanel->WidgetAt(slot)->GetNode()); }
+
+  std::vector<std::string> Tags(const UIItemPanel& grid) {
+    std::vector<std::string> tags;
+    for (int slot = 0; slot < std::ssize(grid.Slots()); ++slot)
+      tags.push_back(grid.WidgetAt(slot)->CountText().GetText());
+    return tags;
+  }
+
+  void SetUp() override {
+    // Only the grid is under test, so nothing else is to act on its answers.
+    for (const auto& manager : CurrentStage().Managers().Components()) {
+      if (manager.get() != &hub) manager->SetEnabled(false);
+    }
+    EventManager::OnCardSelectedEvent().Add(
+        [this](const ItemList& cards, auto&&...) { answers.push_back(cards); });
+    EventManager::OnCardSelectedOptionEvent().Add(
+        [this](const ItemList& cards, auto) { answers.push_back(cards); });
+  }
+
+  Sandbox game;
+  UIManager& hub = *UIManager::GetInstance();
+  std::vector<ItemList> answers;
+};
+
+TEST_F(CardGridTest, CopiesShareASlot) {
+  const ItemList cards = Cards("aaabaa");
+  cards.back()->inherent = true;
+  EXPECT_THAT(Tags(Show(cards, MergeType::OnlyNeighbor)), ElementsAre("X 3", "X 1", "X 1", "X 1"));
+  EXPECT_THAT(Tags(Show(cards, MergeType::All)), ElementsAre("X 4", "X 1", "X 1"));
+}
+
+TEST_F(CardGridTest, EveryMergedCopyCanBeChosenOrPutBack) {
+  const ItemList cards = Cards("aabc");
+  Ask(cards, 3);
+  for (const int slot : {1, 1, 0, 0}) Click(slot);
+  EXPECT_TRUE(answers.empty());
+  Click(2);
+  EXPECT_THAT(answers, ElementsAre(ElementsAre(cards[0], cards[1], cards[3])));
+  EXPECT_FALSE(hub.uiItemPanel);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(CardGridTest, NoMoreAreAskedForThanAreOffered) {
+  const ItemList cards = Cards("ab");
+  Ask(cards, 5);
+  Click(0);
+  Click(1);
+  Ask({}, 2);
+  game.Step(2);
+  EXPECT_THAT(answers, ElementsAre(cards, ItemList{}));
+  EXPECT_FALSE(hub.uiItemPanel);
+}
+
+TEST_F(CardGridTest, AnAutomaticAnswerDrawsAmongAllCopiesAndComesOnce) {
+  const ItemList cards = Cards("aaa");
+  UIItemPanel& grid = Ask(cards, 3);
+  Click(0);
+  grid.AutoChoose();
+  grid.AutoChoose();
+  Show(cards, MergeType::All).AutoChoose();
+  EXPECT_THAT(answers, ElementsAre(UnorderedElementsAreArray(cards)));
+  EXPECT_FALSE(hub.uiItemPanel);
+}
+
+TEST_F(CardGridTest, AnyCountEndsOnlyByConfirmAndAWishAlsoByItself) {
+  const ItemList cards = Cards("ab");
+  Show(cards, MergeType::None, CardUIOption::RemoveAnyCount, 1);
+  Click(1);
+  EXPECT_TRUE(answers.empty());
+  Click(1);
+  game.Click("DrawPile/Confirm");
+
+  Show(cards, MergeType::None, CardUIOption::WishCard, 1);
+  Click(1);
+  EXPECT_THAT(answers, ElementsAre(ItemList{}, ItemList{cards[1]}));
+}
+
+TEST_F(CardGridTest, ScrollingLeavesNoHoleAtAnyScaleAndMakesFewWidgets) {
+  for (const auto [window, scale] :
+       {std::pair{Resolution{1920, 1080}, 1.f}, {{1024, 768}, 1.f}, {{2400, 1080}, 0.5f}}) {
+    Service<Window>().SetResolution(window, false);
+    const ItemList cards = SomeCards(300);
+    UIItemPanel& grid = Show(cards, MergeType::None, CardUIOption::RemoveAnyCount);
+    grid.GetNode().scale = {scale, scale};
+    game.Step();
+    Click(0);
+    RecycledList& list = grid.List();
+
+    for (const float share : {0.013f, 0.5f, 0.51f, 1.f, 0.f}) {
+      list.View().SetOffset(share * list.View().MaxOffset());
+      game.Step();
+      for (int slot = 0; slot < list.Count(); ++slot) {
+        const Vec2 reach = CardFace::kSize * scale * 0.44f;
+        const Rect place{list.SlotPosition(slot) - reach, list.SlotPosition(slot) + reach};
+        if (!place.Overlaps(list.GetNode().GlobalRect())) continue;
+        const UIItem* widget = grid.WidgetAt(slot);
+        ASSERT_TRUE(widget) << "slot " << slot << " at " << share;
+        EXPECT_EQ(widget->item, cards[slot]);
+        EXPECT_LT(Distance(widget->GetNode().GlobalPosition(), place.Center()), 0.1f);
+        EXPECT_EQ(widget->Face().GetGlow() == CardFace::Glow::Selected, slot == 0);
+      }
+    }
+    EXPECT_LE(list.View().Content().ChildCount(), 36);
+    grid.Return();
+  }
+}
+
+TEST_F(CardGridTest, ACardGrowsAndExplainsItselfWhileTimeStands) {
+  UIItem& card = *Show(Cards("a"), MergeType::All).WidgetAt(0);
+  game.Hover(card.GetNode());
+  game.Run(0.5f);
+  EXPECT_EQ(card.GetNode().scale.x, card.largeScale);
+  EXPECT_EQ(hub.infosT.ChildCount(), 1);
+  hub.uiItemPanel->Return();
+  game.Step(2);
+  EXPECT_EQ(hub.infosT.ChildCount(), 0);
+}
+
+TEST_F(CardGridTest, TheCompendiumFiltersAndSortsWithLockedCardsLast) {
+  UIFlights::GetInstance()->CreateIllustration();
+  UIItemPanel& grid = *hub.uiItemPanel;
+  game.Click("CardAttack");
+  game.Click("SortByRarity");
+
+  std::vector<std::pair<bool, int>> order;
+  for (const ItemUIInfo& slot : grid.Slots()) {
+    const Item& card = *slot.copies.front();
+    const bool locked = card.itemState == ItemState::Lock;
+    EXPECT_EQ(card.cardAbilityType, CardAbilityType::Attack);
+    order.emplace_back(locked, locked ? 0 : -static_cast<int>(card.cardRareType));
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(order));
+  EXPECT_EQ(grid.WidgetAt(0)->item, grid.Slots().front().copies.front());
+
+  const int last = static_cast<int>(order.size()) - 1;
+  grid.List().Reveal(last);
+  ASSERT_TRUE(grid.WidgetAt(last)->Face().IsBackShown());
+  Click(last);
+  EXPECT_FALSE(game.FindNode("CardDetail"));
+
+  grid.List().Reveal(0);
+  Click(0);
+  ASSERT_TRUE(game.FindNode("CardDetail"));
+  game.Click(Vec2{50, 50});
+  EXPECT_FALSE(game.FindNode("CardDetail"));
+}
+
+TEST_F(CardGridTest, TheDetailPagesWithinItsList) {
+  const ItemList cards = Cards("ab");
+  auto& detail = hub.Open<UIItemInfo>("CardDetail", false);
+  detail.Init(cards, 0);
+  EXPECT_FALSE(game.FindNode("CardDetail/Previous"));
+  game.Click("CardDetail/Next");
+  detail.OnRightClick();
+  EXPECT_EQ(detail.GetNode().GetInChildren<UIItem>()->item, cards[1]);
+  EXPECT_FALSE(game.FindNode("CardDetail/Next"));
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,132 @@
+#include "dev/road.h"
+
+#include "core/events/event_manager.h"
+#include "dev/gallery/gallery.h"
+#include "run/deck/back_pack_manager.h"
+#include "run/dialogs/dialog_db.h"
+#include "screens/flights/ui_flights.h"
+#include "screens/path/ui_path_choose.h"
+#include "screens/setup/setup_db.h"
+#include "screens/ui_run_screens.h"
+#include "widgets/cards/ui_item.h"
+#include "widgets/cards/ui_item_panel.h"
+#include "widgets/recycled_list.h"
+#include "widgets/ui_manager.h"
+
+namespace tavrin {
+namespace {
+
+void Raise(ResultEvent resultEvent, int value = 0) { EventManager::ResultEvent(resultEvent, value); }
+
+// Lets fades and hovers come to rest first.
+void Settle(Gallery& gallery, Sandbox& game, const std::string& name) {
+  game.Run(0.6f);
+  gallery.Shoot(name);
+}
+
+void ClickSlot(Sandbox& game, int slot) {
+  game.Click(UIManager::GetInstance()->uiItemPanel->WidgetAt(slot)->GetNode());
+}
+
+// A game in a room of the road, with no path on offer.
+Sandbox& NewGameInARoom(Gallery& gallery) {
+  Sandbox& game = gallery.NewGame();
+  StandAtFirstFork(game);
+  UIRunScreens::GetInstance()->uiPathChoose.DestoryButtons();
+  return game;
+}
+
+void ShootCompendium(Gallery& gallery) {
+  Sandbox& game = gallery.NewGame();
+  UIFlights::GetInstance()->CreateIllustration();
+  Settle(gallery, game, "compendium");
+  UIItemPanel& grid = *UIManager::GetInstance()->uiItemPanel;
+  const int last = static_cast<int>(grid.Slots().size()) - 1;
+  grid.List().Reveal(last);
+  game.Hover(grid.WidgetAt(last)->GetNode());
+  Settle(gallery, game, "compendium_locked");
+}
+
+void ShootPathAndDeck(Gallery& gallery) {
+  Sandbox& game = gallery.NewGame();
+  const auto modifiers = ModifierDB::LoadDB().GetAll();
+  StandAtFirstFork(game, {modifiers.front(), modifiers.back()});
+  game.Hover("Modifiers");
+  Settle(gallery, game, "path");
+  game.Click("DeckButton");
+  Settle(gallery, game, "deck");
+  game.Click("DeckButton");
+
+  BackPackManager::GetInstance()->SetCoin(25);
+  UIFlights::GetInstance()->ShowRewardCards(SomeCards(4));
+  UIFlights::GetInstance()->ShowRemoveCards(SomeCards(1));
+  game.Run(0.45f);
+  gallery.Shoot("flights");
+}
+
+void ShootReward(Gallery& gallery) {
+  Sandbox& game = NewGameInARoom(gallery);
+  Raise(ResultEvent::Reward, static_cast<int>(LevelType::NormalMonster));
+  game.Reach("Reward/Card2");
+  game.Run(0.6f);
+  game.Hover("Reward/Card2");
+  Settle(gallery, game, "reward");
+  game.Click("Reward/Card2");
+  Settle(gallery, game, "reward_detail");
+}
+
+void ShootShops(Gallery& gallery) {
+  Sandbox& game = gallery.NewGame();
+  StandAtFirstFork(game);
+  HoldCoins(game, 55);
+  game.Click("PathShop");
+  game.Reach("WalkOn", 30);
+  Settle(gallery, game, "shop_room");
+  Raise(ResultEvent::ShopWindow);
+  Settle(gallery, game, "shop");
+  game.Click("Shop/Remove");
+  ClickSlot(game, 1);
+  ClickSlot(game, 8);
+  Settle(gallery, game, "shop_removal");
+
+  Sandbox& other = NewGameInARoom(gallery);
+  Raise(ResultEvent::DeathShop);
+  Raise(ResultEvent::DeathShopWindow);
+  Settle(gallery, other, "death_shop");
+  other.Click("Shop/Offer0");
+  Settle(gallery, other, "death_shop_detail");
+}
+
+// The first dialog, and the page with the most choices.
+void ShootDialogs(Gallery& gallery) {
+  Dialog fullest;
+  Sandbox& game = NewGameInARoom(gallery);
+  for (const Dialog& dialog : DialogDB::LoadDB().dialogs) {
+    for (const DialogContent& page : dialog.contents) {
+      if (page.isRandomCount) continue;
+      if (!fullest.contents.empty() && page.choices.size() <= fullest.contents[0].choices.size()) continue;
+      fullest = dialog;
+      fullest.contents = {page};
+      if (!page.icon) fullest.contents[0].icon = dialog.contents[0].icon;
+    }
+  }
+  Dialog first = DialogDB::LoadDB().dialogs.front();
+  for (auto [dialog, name] : {std::pair{&first, "dialog"}, {&fullest, "dialog_choices"}}) {
+    UIRunScreens::GetInstance()->CreateDialogPanel(*dialog);
+    Settle(gallery, game, name);
+    UIRunScreens::GetInstance()->CloseDialogPanel(*dialog);
+    game.Step();
+  }
+}
+
+}  // namespace
+
+void ShootRoad(Gallery& gallery) {
+  ShootCompendium(gallery);
+  ShootPathAndDeck(gallery);
+  ShootReward(gallery);
+  ShootShops(gallery);
+  ShootDialogs(gallery);
+}
+
+}  // namespace tavrin
