@@ -75,7 +75,8 @@ void ChallengeSheet::ShowLevels(const Challenge& challenge) {
   const LevelKind hard = LevelKind::Hard();
   const LevelKind death = LevelKind::Death();
   Node& hardTitle = AddLevelTitle(GetNode(), "Difficulty", kLevelsTop, hard, challenge.difficultyLevel);
-  Node& deathTitle = AddLevelTitle(GetNode(), "Death", kLevelsTop - theme::kTouchSize, death, challenge.deathLevel);
+  Node& deathTitle =
+      AddLevelTitle(GetNode(), "Death", kLevelsTop - theme::kTouchSize, death, challenge.deathLevel);
 
   const float valuesX = std::max(hardTitle.size.x, deathTitle.size.x) + kGapBeforeValue;
   AddLevelValue(hardTitle, valuesX, hard.Name(challenge.difficultyLevel));
@@ -86,11 +87,9 @@ void ChallengeSheet::ShowLevels(const Challenge& challenge) {
 void ChallengeSheet::ShowAttributes(const Modifiers& modifiers) {
   float top = kModifiersTop;
   for (const AttributeUIData& modifier : modifiers) {
-    UIInfo& info = UIInfo::AddTo(GetNode(), kColumnWidth);
-    info.nameOnParchment = true;
-    info.Init(fmt::format("<color={}>{}</color>", modifier.positive ? kHelpColor : kHindranceColor,
-                          Lang::GetValue(modifier.nameKey)),
-              Lang::GetValue(modifier.descKey));
+    UIInfo& info = UIInfo::AddOnParchment(GetNode(), kColumnWidth);
+    info.Init({}, fmt::format("<color={}>{}</color>{}", modifier.positive ? kHelpColor : kHindranceColor,
+                              Lang::GetValue(modifier.nameKey), Lang::GetValue(modifier.descKey)));
     top -= info.GetNode().Pin(kTopLeft, {kColumnLeft, top}).size.y + kModifierGap;
   }
 }
