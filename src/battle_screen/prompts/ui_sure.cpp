@@ -34,7 +34,6 @@ void UISure::Awake() {
   Node& scroll = AddPanel(plate, "Scroll", {680, 120}, theme::kScroll).At({0, 48});
   Text& option =
       AddText(scroll, "Option", TextManager::GetOptionDesc(*option_.card), theme::kOption, {630, 104});
-  option.style.outlineTagsOnly = true;
   AddButton(
       plate, "Yes", "BattleYes", [this] { Yes(); }, ButtonStyle::Primary, kAnswerSize)
       .GetNode()
