@@ -32,8 +32,7 @@ constexpr float kOpeningSpeed = 5;
 void UISure::Awake() {
   Node& plate = AddPanel(GetNode(), "Plate", kPlateSize).At(kPlatePosition);
   Node& scroll = AddPanel(plate, "Scroll", {680, 120}, theme::kScroll).At({0, 48});
-  Text& option =
-      AddText(scroll, "Option", TextManager::GetOptionDesc(*option_.card), theme::kOption, {630, 104});
+  AddText(scroll, "Option", TextManager::GetOptionDesc(*option_.card), theme::kOption, {630, 104});
   AddButton(
       plate, "Yes", "BattleYes", [this] { Yes(); }, ButtonStyle::Primary, kAnswerSize)
       .GetNode()
