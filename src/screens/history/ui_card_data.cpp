@@ -33,13 +33,13 @@ UICardData& UICardData::MakeOf(Node& cell) {
   Image& plate = AddPicture(cell, "Plate", theme::kPlate);
   Node& line = plate.GetNode().Fill(kHalfGap);
   auto& row = cell.Add<UICardData>();
-  row.artI_ = &AddPicture(line, "Art", {}, {78, 60});
+  row.artI_ = &AddPicture(line, "Art", {}, {68, 52});
   row.artI_->GetNode().Pin(kLeft, {11, 0});
   row.iconI_ = &AddPicture(line, "Rarity", {}, {34, 34});
   row.iconI_->GetNode().Pin(kRight, {-14, 0});
-  row.nameT_ = &AddText(line, "Name", {}, theme::kBody, {208, 62});
+  row.nameT_ = &AddText(line, "Name", {}, theme::kBody, {220, 38});
   row.nameT_->style.align = kLeft;
-  row.nameT_->GetNode().Pin(kLeft, {99, 0});
+  row.nameT_->GetNode().Pin(kLeft, {87, 0});
 
   UITrigger::AddTo(cell, [&row] { return &row.ShowItem(); }).hovered.Add([&plate](bool hovered) {
     plate.sprite = hovered ? theme::kPlateLit : theme::kPlate;

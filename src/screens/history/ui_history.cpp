@@ -131,7 +131,7 @@ void UIHistory::BuildSummary(Node& body) {
 
   Node& modifiers = AddPanel(card, "Modifiers", {kLineWidth, theme::kTouchSize}, theme::kWell).At({0, -214});
   showAttribute_ = &modifiers;
-  AddLabel(modifiers, "Title", TextKey{"HistoryModifiers"}, theme::kBody, {180, 50}).GetNode().At({-84, 0});
+  AddLabel(modifiers, "Title", TextKey{"SetupModifiers"}, theme::kBody, {180, 50}).GetNode().At({-84, 0});
   positiveT_ = &AddText(modifiers, "Positive", {}, theme::kNumber.In(theme::kGood));
   positiveT_->GetNode().At({60, 0});
   negativeT_ = &AddText(modifiers, "Negative", {}, theme::kNumber.In(theme::kBad));

@@ -28,8 +28,8 @@ constexpr float kRewardRowY = -27;
 constexpr Vec2 kTagToRewardCard{0, 199};
 
 // The hero and what he says.
-constexpr Vec2 kSpeakerSize{620, 600};
-constexpr Vec2 kSpeakerPos{-440, 100};
+constexpr Vec2 kSpeakerSize{630, 600};
+constexpr Vec2 kSpeakerPos{-480, 100};
 
 MaskInfo RewardMask(TextKey key, TextKey title, MaskType type, float cards, float place, Vec2 side,
                     std::string_view next) {
@@ -89,9 +89,10 @@ std::vector<MaskInfo> AuthorMasks() {
       {.key = TextKey{"UI286"},
        .title = TextKey{"HintBurn"},
        .maskType = MaskType::CardCost,
-       .maskSize = {130, 130},
+       .maskSize = {270, 350},
        .anchor = kBottom,
-       .maskPos = {100, 290}},
+       .maskPos = {190, 150},
+       .targetOffset = {78, -118}},
       {.key = TextKey{"UI82"},
        .title = TextKey{"HintDeathNear"},
        .legends = {{Sprite{"portrait/death"}, TextKey{"HintDeathNearLeaves"}}},
