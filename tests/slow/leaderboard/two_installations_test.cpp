@@ -37,15 +37,22 @@ void Sign(LiveGame& game, const std::string& name) {
                  [&] { return !game.FindNode("NameWindow") || game.FindNode("NameWindow/Warning"); });
 }
 
-// The chapter, with the rooms drawn so far, once the same choices have led to a battle.
+// The chapter, with its budgets and the room that was drawn, once the first path has led to a battle.
 std::string WalkToFirstBattle(LiveGame& game) {
+  // A modifier may ask for cards to be chosen before the road opens.
+  Wayfarer wayfarer(game, 1);
+  const auto isAtTheFork = [&] {
+    if (game.FindNode("PathNormalMonster")) return true;
+    wayfarer.Act();
+    return false;
+  };
+  game.Await("the first fork", isAtTheFork, 600);
+
   bool isFighting = false;
   const Connection turn = EventManager::OnTurnStartEvent().Connect([&](Unit*) { isFighting = true; });
-  Wayfarer wayfarer(game, 1);
-  game.Await("the first battle", [&] {
-    if (Time::Frame() % 12 == 0) wayfarer.Act();
-    return isFighting;
-  }, 600);
+  game.Run(2);
+  game.Click("PathNormalMonster");
+  game.Await("the first battle", [&] { return isFighting; });
   return ToJson(*SceneManager::GetInstance()->GetCurrentScene());
 }
 
