@@ -25,7 +25,7 @@ constexpr float kColumnWidth = 560;
 constexpr float kLevelsTop = -62;
 constexpr float kGapBeforeValue = 50;
 constexpr float kModifiersTop = -286;
-constexpr float kModifierGap = 26;
+constexpr float kModifierGap = 32;
 
 // The title of a level, in a hover area of its own width that explains the level.
 Node& AddLevelTitle(Node& sheet, std::string name, float top, const LevelKind& kind, int level) {
@@ -88,8 +88,9 @@ void ChallengeSheet::ShowAttributes(const Modifiers& modifiers) {
   float top = kModifiersTop;
   for (const AttributeUIData& modifier : modifiers) {
     UIInfo& info = UIInfo::AddOnParchment(GetNode(), kColumnWidth);
-    info.Init({}, fmt::format("<color={}>{}</color>{}", modifier.positive ? kHelpColor : kHindranceColor,
-                              Lang::GetValue(modifier.nameKey), Lang::GetValue(modifier.descKey)));
+    info.Init(fmt::format("<color={}>{}</color>", modifier.positive ? kHelpColor : kHindranceColor,
+                          Lang::GetValue(modifier.nameKey)),
+              Lang::GetValue(modifier.descKey));
     top -= info.GetNode().Pin(kTopLeft, {kColumnLeft, top}).size.y + kModifierGap;
   }
 }
