@@ -12,6 +12,8 @@
 #include "battle_screen/practice_battle.h"
 #include "core/text/lang.h"
 #include "engine/ui/text.h"
+#include "widgets/cards/ui_item.h"
+#include "widgets/cards/ui_item_panel.h"
 #include "widgets/ui_manager.h"
 
 namespace tavrin {
@@ -228,6 +230,39 @@ TEST(Equipment, ShowsItsCardAndItsClockWhichEndsTheTurnWhateverIsOpen) {
     EXPECT_EQ(battle.screen.GetSelectedUICard(), nullptr);
     EXPECT_EQ(battle.piles.discardCards.size(), card == kGuard ? 0 : card == kGamble ? 1 : 3);
   }
+}
+
+TEST(Piles, OpenAsListsAndTheTopCardShowsOnlyToThoseWhoMaySeeIt) {
+  Battle battle({kGuard, kGuard, kGuard, kGuard, kGuard, kDear});
+  for (const bool maySee : {false, true}) {
+    battle.Hero().SetBasicAttribute(AttributeType::ShowLibraryTop, maySee);
+    battle.Hover("FightPanel/LibraryPile");
+    const auto previews = battle.screen.hub.showCardsT.GetAllActive<UIItem>();
+    ASSERT_EQ(previews.size(), maySee ? 1 : 0);
+    if (maySee) EXPECT_EQ(previews[0]->item->ID, kDear);
+    battle.Leave();
+    EXPECT_THAT(battle.screen.hub.showCardsT.GetAllActive<UIItem>(), testing::IsEmpty());
+  }
+
+  battle.PlayAndSettle(kGuard);
+  for (const auto& [pile, kinds] : {std::pair{"FightPanel/LibraryPile", 2}, {"FightPanel/DiscardPile", 1}}) {
+    battle.Click(pile);
+    EXPECT_EQ(battle.screen.hub.uiItemPanel->Slots().size(), kinds);
+    battle.Click("Close");
+  }
+  battle.PlayAndSettle(kGuard);
+}
+
+TEST(TemporaryCopy, IsShownUntilTheBoardIsQuietAndThenBurns) {
+  Battle battle({kStrike});
+  battle.hands.Play(battle.InHand(kStrike), &battle.Foe());
+  const ItemPtr copy = NewCard(kDear);
+  EventManager::PlayTempCard(copy);
+  battle.Run(0.3f);
+  ASSERT_FALSE(battle.game.IsBoardIdle());
+  EXPECT_TRUE(copy->uiFightItem && !battle.FindNode("Fire"));
+  battle.Await("the fire", [&] { return battle.FindNode("BattleCard/Fire") != nullptr; });
+  battle.Await("the ashes", [&] { return !copy->uiFightItem; });
 }
 
 TEST(HandFan, FollowsTheShapeOfTheWindow) {

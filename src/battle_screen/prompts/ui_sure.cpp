@@ -33,14 +33,10 @@ void UISure::Awake() {
   Node& plate = AddPanel(GetNode(), "Plate", kPlateSize).At(kPlatePosition);
   Node& scroll = AddPanel(plate, "Scroll", {680, 120}, theme::kScroll).At({0, 48});
   AddText(scroll, "Option", TextManager::GetOptionDesc(*option_.card), theme::kOption, {630, 104});
-  AddButton(
-      plate, "Yes", "BattleYes", [this] { Yes(); }, ButtonStyle::Primary, kAnswerSize)
-      .GetNode()
-      .At({-160, -68});
-  AddButton(
-      plate, "No", "BattleNo", [this] { No(); }, ButtonStyle::Plain, kAnswerSize)
-      .GetNode()
-      .At({160, -68});
+  const Action yes = [this] { Yes(); };
+  const Action no = [this] { No(); };
+  AddButton(plate, "Yes", "BattleYes", yes, ButtonStyle::Primary, kAnswerSize).GetNode().At({-160, -68});
+  AddButton(plate, "No", "BattleNo", no, ButtonStyle::Plain, kAnswerSize).GetNode().At({160, -68});
   StartRoutine(Open(&plate));
 }
 

@@ -34,6 +34,12 @@ UIBar::UIBar(Node& node)
 float UIBar::Fill() const { return barI_.fillAmount; }
 float UIBar::Trail() const { return darkBarI_.fillAmount; }
 
+void UIBar::SetBase(bool isHide, bool isSlow) {
+  isHide_ = isHide;
+  SetAlpha(isHide ? 0 : 1);
+  darkBarI_.GetNode().SetActive(isSlow);
+}
+
 void UIBar::ShowBar(float value, float valueMax) {
   if (value == value_ && valueMax == valueMax_) return;
   if (!IsActiveAndEnabled()) return DirectShowBar(value, valueMax);
@@ -56,6 +62,7 @@ Routine UIBar::NextHPChange(float value, float valueMax) {
   // A later change can overtake an earlier one that has longer to wait; the last to show is the true one.
   const bool isLast = --hpChangeCount_ == 0;
   BarChange(isLast ? value_ : value, isLast ? valueMax_ : valueMax);
+  if (isHide_) SetAlpha(1);
 }
 
 void UIBar::BarChange(float value, float valueMax) {

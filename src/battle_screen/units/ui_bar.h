@@ -15,6 +15,8 @@ class UIBar : public Component {
   static UIBar& AddTo(Node& parent);
   explicit UIBar(Node& node);
 
+  // With `isHide` the bar is unseen until it next changes; without `isSlow` a loss leaves no trail.
+  void SetBase(bool isHide, bool isSlow);
   void ShowBar(float value, float valueMax);
   // At once, in place of any change that waits.
   void DirectShowBar(float value, float valueMax);
@@ -38,6 +40,7 @@ class UIBar : public Component {
   float value_ = 0;
   float valueMax_ = 0;
   int hpChangeCount_ = 0;
+  bool isHide_ = false;
 };
 
 }  // namespace tavrin
