@@ -19,7 +19,6 @@ inline constexpr TextStyle kIntentNumber{"title", 42, kPaleGold, 3.5f};
 inline constexpr TextStyle kOrbNumber{"title", 72, kPaleGold, 4};
 inline constexpr TextStyle kFloatingNumber{"title", 56, kPaleGold, 3.5f};
 inline constexpr TextStyle kFloatingHint{"body_bold", 30, kPaleGold, 3};
-// Only its coloured numbers are outlined.
 inline constexpr TextStyle kOption{"body", 38, kInk};
 inline constexpr TextStyle kSpeech{"body", 42, kInk};
 
