@@ -1,5 +1,6 @@
 #include <set>
 
+#include "battle/lists.h"
 #include "battle/skills/hits.h"
 #include "battle/units/ai_manager.h"
 #include "dev/sandbox.h"
@@ -48,12 +49,14 @@ class Encounter : public BattleScenario {
     Settle();
   }
 
-  // The cards that the enemies' turns cost.
+  // The cards that the enemies' turns cost. The hero gets the discarded ones back.
   int Endure() {
     Hero()->SetBasicAttribute(AttributeType::Defense, 0);
     const int before = Life();
     EndTurn();
-    return before - Life();
+    const int lost = before - Life();
+    if (outcomes.empty()) Append(Piles().libraryCards, std::exchange(Piles().discardCards, {}));
+    return lost;
   }
 
   static UnitList Foes() {
