@@ -46,6 +46,16 @@ TEST(TurnFlow, DamageTakesTheDrawPileThenTheHandThenTheHero) {
   EXPECT_THAT(battle.View(battle.Hero()).lines, Contains("PopupDesc5"));
 }
 
+TEST(TurnFlow, ACardThatComesWithTheLastBlowKeepsTheHeroInTheBattle) {
+  Arena battle({.skills = R"({"ID": 10, "skillTargetType": "Player", "effects": ["Damage 20, Item 1 1"]})",
+                .units = Arena::Foe(10, R"("skillStatus": "Skill 10")")});
+  battle.Start(Arena::Deck({}), {10});
+  battle.EndTurn();
+  EXPECT_THAT(battle.outcomes, IsEmpty());
+  EXPECT_EQ(battle.Game().curTurn, 2);
+  EXPECT_EQ(battle.Life(), 1);
+}
+
 TEST(TurnFlow, PlayingTheLastCardKillsEvenIfItWouldWin) {
   Arena battle({.cards = Arena::Card(10, "Skill 10"), .skills = kSlay});
   battle.Start({10}, {kDummy});

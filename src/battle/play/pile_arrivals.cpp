@@ -36,7 +36,8 @@ bool PileArrivals::IsFighting() const { return game_.player && game_.gameState !
 
 bool PileArrivals::CountLanded(AttributeType counter, size_t cards) {
   if (Unit* hero = game_.player) {
-    hero->SetBasicAttribute(counter, std::max(hero->GetBasicAttribute(counter) - static_cast<float>(cards), 0.f));
+    hero->SetBasicAttribute(counter,
+                            std::max(hero->GetBasicAttribute(counter) - static_cast<float>(cards), 0.f));
   }
   return IsFighting();
 }
@@ -74,7 +75,15 @@ void PileArrivals::RunFinalMoment(const ItemPtr& card, TriggerTime moment) {
 
 // The hero's numbers include the sizes of the piles.
 void PileArrivals::OnMoveCardEvent(const ItemList&, UnitType, AttributeType) {
-  if (game_.player) game_.player->UpdateStatus();
+  Unit* hero = game_.player;
+  if (!hero) return;
+  // A blow that was to take all his cards may have come with new ones. Without health he would never act
+  // again.
+  const int life = CardManager::GetInstance()->GetLifeCount();
+  if (life > 0 && !hero->IsDead() && !hero->basicStatus.Has(AttributeType::HealthPoint)) {
+    hero->basicStatus.SetAttribute(AttributeType::HealthPoint, static_cast<float>(life));
+  }
+  hero->UpdateStatus();
 }
 
 void PileArrivals::OnDrawCardEndEvent(const ItemList& cards) {
