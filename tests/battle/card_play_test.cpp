@@ -157,12 +157,20 @@ TEST(CardPlay, ACardThatPlaysItselfAtTheTurnsEndNeedsNoAnswer) {
 TEST(CardPlay, AutomaticPlaysAimThemselvesAndAreFreeAtTheStart) {
   Arena battle({.cards = R"({"ID": 10, "effects": ["ToDiscard, AutoPlayCard, Skill 1, Skill 2 0, Skill 1"]},
       {"ID": 11, "effects": ["CostEnergy 2, ToEquip", "on BattleStartFinish: AutoPlayCardWhenBattleStart"]})",
-                .heroEffects = R"("on BattleStart: Energy 2")"});
+                .heroEffects = R"("on BattleStart: Energy 2", "on ToEquip: Defense Energy")"});
   battle.Start(Arena::Deck({10, 2, 2, 2, 2, 2, 11}), {kDummy, kDummy, kDummy});
   EXPECT_THAT(battle.Equipped(), ElementsAre(11));
+  EXPECT_EQ(battle.Block(battle.Hero()), 2) << "the energy that was left after the play";
   EXPECT_THAT((std::vector{battle.Health(battle.Enemy(0)), battle.Health(battle.Enemy(1)),
                            battle.Health(battle.Enemy(2))}),
               testing::UnorderedElementsAre(8, 20, 20));
+}
+
+TEST(CardPlay, AnAutomaticPlayFindsANewTargetWhenItsFirstFalls) {
+  Arena battle({.cards = Arena::Card(10, "AutoPlayCard, Skill 10, Skill 1"),
+                .skills = R"({"ID": 10, "skillSelectType": "Select", "effects": ["Damage 20"]})"});
+  battle.Start(Arena::Deck({10}), {kDummy, kDummy});
+  EXPECT_EQ(battle.Health(battle.Enemy(0)) + battle.Health(battle.Enemy(1)), 14);
 }
 
 TEST(CardPlay, ADoubledPlayIsCopiedForFreeBeforeTheNextAndBeforeTheTurnEnds) {
@@ -183,6 +191,24 @@ TEST(CardPlay, ADoubledPlayIsCopiedForFreeBeforeTheNextAndBeforeTheTurnEnds) {
   EXPECT_EQ(battle.Health(battle.Enemy(1)), 14);
   EXPECT_THAT(battle.Discard(), testing::UnorderedElementsAre(10, kCut));
   EXPECT_EQ(battle.Game().curTurn, 2);
+}
+
+TEST(CardPlay, AutomaticPlaysAmidADoubledOneLoseNoCopyAndLeaveTheQueueRunning) {
+  const struct {
+    const char* hero;
+    int health;
+  } cases[] = {{R"("on UseNonEquipCard if PlayedCardCount == 0: DoubleAttack")", 20 - 2 * 1 - 6},
+               {R"("on UseNonEquipCard: DoubleAttack")", 20 - 4 * 1 - 2 * 6}};
+  for (const auto& [hero, health] : cases) {
+    Arena battle({.cards = Arena::Card(10, "Skill 10") + "," + Arena::Card(11, "AutoPlayCard, Skill 11"),
+                  .skills = R"({"ID": 10, "skillTargetType": "LibraryCard", "cardDrawOption": "Order",
+                                "effects": ["ToHand"]}, {"ID": 11, "effects": ["Damage 1"]})",
+                  .heroEffects = hero});
+    battle.Start(Arena::Deck({10, kCut, kBlank, kBlank, kBlank, 11, 11}), {kDummy});
+    battle.Release(10, nullptr);
+    battle.Play(kCut);
+    EXPECT_EQ(battle.Health(battle.Enemy()), health) << hero;
+  }
 }
 
 TEST(CardPlay, TheCopyingHeroKeepsHisLastCardForHisSkill) {
@@ -217,6 +243,28 @@ TEST(CardPlay, EquipmentOffersItsOptionEachTurnAndStays) {
   battle.Hero()->SetBasicAttribute(AttributeType::Energy, 0);
   battle.EndTurn();
   EXPECT_THAT(battle.screen->prompts, IsEmpty());
+}
+
+TEST(CardPlay, AnAnswerDoesNotBringBackEquipmentThatWasLostMeanwhile) {
+  Arena battle({.cards = R"({"ID": 10, "cardAbilityType": "Equip", "effects": ["ToEquip"],
+                             "optionsEffects": ["on TurnEnd: Skill 751"]})",
+                .skills = R"({"ID": 10, "joinPool": false, "skillTargetType": "Equip", "effects": ["ToDestroy"]})"});
+  battle.Start(Arena::Deck({10}), {kDummy});
+  battle.Play(10);
+  battle.EndTurn();
+  battle.Fire(battle.Hero(), 10);
+  battle.Answer(false);
+  EXPECT_THAT(battle.Equipped(), IsEmpty());
+}
+
+TEST(CardPlay, ACardThatEquipsItselfBeforeItsQuestionStillEndsItsPlay) {
+  Arena battle({.cards = R"({"ID": 10, "effects": ["ToDiscard, Skill 10"], "optionsEffects": ["Skill 751"]})",
+                .skills = R"({"ID": 10, "skillTargetType": "PlayedCard", "effects": ["ToEquip"]})"});
+  battle.Start(Arena::Deck({10}), {kDummy});
+  battle.Play(10);
+  battle.Answer(false);
+  EXPECT_THAT(battle.Equipped(), ElementsAre(10));
+  EXPECT_THAT(battle.Discard(), IsEmpty());
 }
 
 TEST(CardPlay, EachMomentOfAPlayFiresOnce) {

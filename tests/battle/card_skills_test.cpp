@@ -27,12 +27,14 @@ TEST(CardSkills, ADrawRespectsTheHandLimitAndWarnsOfAThinPile) {
   } cases[] = {
       {8, 2, 7, {}}, {6, 2, 7, {"PopupDesc4"}}, {1, 2, 6, {"PopupDesc3"}}, {9, 3, 7, {"PopupDesc2"}}};
   for (const auto& [library, draw, hand, lines] : cases) {
-    Arena battle({.skills = On("LibraryCard", fmt::format("ToHand, SkillTargetCount {}", draw), kInOrder),
-                  .heroEffects = R"("on DrawCard: Skill 751")"});
+    Arena battle({.skills = On("LibraryCard", fmt::format("ToHand, SkillTargetCount {}", draw), kInOrder) +
+                            R"(, {"ID": 11, "skillTargetType": "Self", "effects": ["DefensePower 1"]})",
+                  .heroEffects = R"("on DrawCard: Skill 11")"});
     battle.Start(Arena::Padded({}, 5 + library), {kDummy});
     battle.View(battle.Hero()).lines.clear();
     battle.Fire(battle.Hero(), 10);
     EXPECT_EQ(battle.Hand().size(), hand) << library;
+    EXPECT_EQ(battle.Block(battle.Hero()), hand) << "one DrawCard moment for each card drawn";
     EXPECT_EQ(battle.View(battle.Hero()).lines, lines) << library;
     EXPECT_EQ(battle.Life(), 5 + library);
   }

@@ -84,7 +84,7 @@ void CardPlay::OnPlayCardEvent(const ItemPtr& card, Unit* target, bool consumeCa
                                bool isHeroSkill) {
   if (!game_.player) return;
   PlayingCard play{card, target, consumeCardsToGainEnergy, isHeroSkill};
-  const bool isBusy = tempCopyCard_ || game_.playingCard || !game_.playingCards.empty();
+  const bool isBusy = HasTempCopy() || game_.playingCard || !game_.playingCards.empty();
   if (isBusy && game_.isPlayerTurn() && !card->GetStatus().Has(AutoPlayCard)) {
     game_.playingCards.push_back(std::move(play));
   } else {
@@ -93,12 +93,11 @@ void CardPlay::OnPlayCardEvent(const ItemPtr& card, Unit* target, bool consumeCa
 }
 
 void CardPlay::CheckPlayNextCard(const ItemPtr& card) {
-  if (tempCopyCard_ || !game_.playingCard || game_.playingCard->card != card) return;
-  game_.playingCard.reset();
-  PlayNextCard();
+  if (!HasTempCopy() && game_.playingCard && game_.playingCard->card == card) PlayNextCard();
 }
 
 void CardPlay::PlayNextCard() {
+  game_.playingCard.reset();
   if (game_.isWaitToBattleEnd || game_.playingCards.empty()) return;
   PlayingCard next = std::move(game_.playingCards.front());
   game_.playingCards.pop_front();
@@ -126,7 +125,7 @@ void CardPlay::CopyAndPlay(PlayingCard play) {
 
 void CardPlay::PlayCard(PlayingCard play) {
   const ItemPtr& card = play.card;
-  const bool isTempCopy = card == tempCopyCard_;
+  const bool isTempCopy = IsTempCopy(card);
   const bool isCountered = IsCountered(Hero());
   game_.saveLastAutoTargets = card->GetStatus().Has(AutoPlayCard);
   if (game_.saveLastAutoTargets && std::ranges::count(kSelfAimingCards, card->GetID()) > 0) {
@@ -151,16 +150,17 @@ void CardPlay::PlayCard(PlayingCard play) {
   Pay(card);
 
   if (isCountered) {
-    OnCardOptionsChosenEvent(card, {}, play.target, false);
+    SendToPile(card, play.target);
     CampManager::GetInstance()->TriggerAllUnit(
         nullptr, nullptr, TriggerTime::When(UnitType::Anyone, TriggerState::TryToUseCard));
   } else {
     game_.FireSkills(Hero(), skills, play.target, card);
     if (isDoubled) MakeTempCopy(play);
     if (AsksWhenPlayed(*card)) {
+      if (!isTempCopy) awaitingAnswer_.push_back(card);
       game_.Pool().AskOption(card, play.target, /*answerMovesCard=*/!isTempCopy);
     } else if (!isTempCopy) {
-      OnCardOptionsChosenEvent(card, {}, play.target, false);
+      SendToPile(card, play.target);
     }
     if (!play.isHeroSkill) CountPlay(*card, owesNoHandMoment);
   }
@@ -173,13 +173,14 @@ void CardPlay::Consume(const PlayingCard& play) {
   const bool isCurse = play.card->GetCardAbilityType() == CardAbilityType::Curse;
   Hero().SetBasicAttribute(Energy, Hero().GetAttribute(Energy) + (isCurse ? 0 : 1));
   play.card->GetStatus().SetAttribute(ToSacrifice, 1);
-  OnCardOptionsChosenEvent(play.card, {}, play.target, false);
+  SendToPile(play.card, play.target);
+  Hero().ShowEnergy();
 }
 
 bool CardPlay::TriggerUseMoments(const ItemPtr& card) {
   isUsingCard_ = true;
   Piles().TriggerEquippedCards(OnSelf(TriggerState::UseCard));
-  const bool mayDouble = card != tempCopyCard_ && card->GetCardAbilityType() != CardAbilityType::Equip;
+  const bool mayDouble = !IsTempCopy(card) && card->GetCardAbilityType() != CardAbilityType::Equip;
   const bool isDoubled = mayDouble && TriggerHero(TriggerState::UseNonEquipCard).Has(DoubleAttack);
   switch (card->GetCardRareType()) {
     case CardRareType::Normal: TriggerHero(TriggerState::UseNormalCard); break;
@@ -191,7 +192,7 @@ bool CardPlay::TriggerUseMoments(const ItemPtr& card) {
 }
 
 void CardPlay::Pay(const ItemPtr& card) {
-  const bool isFree = card == tempCopyCard_ || game_.gameState == GameState::BattleStart;
+  const bool isFree = IsTempCopy(card) || game_.gameState == GameState::BattleStart;
   const int cost = isFree ? 0 : std::max(card->GetStatusWithPlayerStatus().GetInt(CostEnergy), 0);
   const int energy = Hero().GetStatus().GetInt(Energy);
   Hero().SetBasicAttribute(Energy, static_cast<float>(std::max(energy - cost, 0)));
@@ -200,12 +201,14 @@ void CardPlay::Pay(const ItemPtr& card) {
 }
 
 void CardPlay::MakeTempCopy(const PlayingCard& play) {
-  hasTempCopyCard_ = true;
-  tempCopyCard_ = play.card->Clone();
-  tempCopyCard_->UpdateBasicStatus();
-  tempCopyCardTarget_ = play.target;
-  EventManager::PlayTempCard(tempCopyCard_);
+  const ItemPtr copy = play.card->Clone();
+  copy->UpdateBasicStatus();
+  tempCopies_.push_back({copy, play.target});
+  if (tempCopies_.size() == 1) StartRoutine(WaitToPlayTempCopyCard());
+  EventManager::PlayTempCard(copy);
 }
+
+bool CardPlay::IsTempCopy(const ItemPtr& card) const { return HasTempCopy() && tempCopies_.front().card == card; }
 
 void CardPlay::CountPlay(const Item& card, bool owesNoHandMoment) {
   Hero().SetBasicAttribute(PlayedCardCount, static_cast<float>(++game_.playedCardCount));
@@ -220,15 +223,18 @@ void CardPlay::OnCardOptionsChosenEvent(const ItemPtr& card, const Status& optio
                                         bool result) {
   if (!game_.player) return;
   if (result) game_.FireSkills(Hero(), optionsStatus.list, target, card);
-  if (Contains(Piles().equippedCards, card)) return;
-
-  // A prompt can outlive its battle, when the wait for a quiet board was given up.
-  if (!optionsStatus.Has(TempCard) && game_.gameState != GameState::BattleEnd) {
-    const Destination destination = DestinationOf(*card, result ? optionsStatus : Status());
-    if (destination.pile == ToEquip) Piles().GrantPassiveSkills(card);
-    StartRoutine(WaitToPlayCard(card, target, destination));
+  if (!optionsStatus.Has(TempCard) && std::erase(awaitingAnswer_, card) > 0) {
+    SendToPile(card, target, result ? optionsStatus : Status());
   }
   Hero().ShowEnergy();
+}
+
+void CardPlay::SendToPile(const ItemPtr& card, Unit* target, const Status& takenOption) {
+  // A prompt can outlive its battle, when the wait for a quiet board was given up.
+  if (game_.gameState == GameState::BattleEnd) return;
+  const Destination destination = DestinationOf(*card, takenOption);
+  if (destination.pile == ToEquip) Piles().GrantPassiveSkills(card);
+  StartRoutine(WaitToPlayCard(card, target, destination));
 }
 
 CardPlay::Destination CardPlay::DestinationOf(const Item& card, const Status& takenOption) const {
@@ -264,26 +270,27 @@ Routine CardPlay::WaitToPlayCard(ItemPtr card, Ref<Unit> target, Destination des
   if (destination.pile == ToSacrifice) GameManager::Screen().UpdateCardsInfo();
   AIManager::GetInstance()->UpdateEnemySkillIntent();
   game_.CheckTurnEndTip();
-  if (std::exchange(hasTempCopyCard_, false)) StartRoutine(WaitToPlayTempCopyCard(card));
   if (!Hero().GetStatus().Has(Energy)) TriggerHero(TriggerState::NoEnergy);
 
   // No arrival will be reported for these.
   if (isPutAway || destination.pile == ToHand || destination.pile == None) CheckPlayNextCard(card);
 }
 
-Routine CardPlay::WaitToPlayTempCopyCard(ItemPtr original) {
+Routine CardPlay::WaitToPlayTempCopyCard() {
   co_await game_.UntilSettled();
-  if (!tempCopyCard_) co_return;
-  if (AsksTwice(*tempCopyCard_)) {
-    game_.Pool().AskOption(tempCopyCard_, tempCopyCardTarget_, /*answerMovesCard=*/false);
-    co_await game_.UntilIdle();
+  while (HasTempCopy()) {
+    const PlayingCard copy = tempCopies_.front();
+    if (AsksTwice(*copy.card)) {
+      game_.Pool().AskOption(copy.card, copy.target, /*answerMovesCard=*/false);
+      co_await game_.UntilIdle();
+    }
+    PlayCard(copy);
+    co_await game_.UntilSettled();
+    tempCopies_.pop_front();
   }
-  PlayCard({tempCopyCard_, tempCopyCardTarget_});
-  co_await game_.UntilSettled();
-  tempCopyCard_ = nullptr;
-  tempCopyCardTarget_ = nullptr;
   GameManager::Screen().CanPlayNextCard();
-  CheckPlayNextCard(original);
+  // Every played card has landed by now, be it the original or an automatic play that took its place.
+  PlayNextCard();
 }
 
 void CardPlay::OnUseHeroSkillEvent() {
@@ -323,9 +330,8 @@ void CardPlay::OnCardActionEndEvent() {
 
 void CardPlay::Reset() {
   StopAllRoutines();
-  tempCopyCard_ = nullptr;
-  tempCopyCardTarget_ = nullptr;
-  hasTempCopyCard_ = false;
+  tempCopies_.clear();
+  awaitingAnswer_.clear();
   isUsingCard_ = false;
   game_.playingCard.reset();
   game_.playingCards.clear();

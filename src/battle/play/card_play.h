@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "battle/cards/card_manager.h"
 #include "battle/play/playing_card.h"
 #include "battle/units/unit.h"
@@ -22,7 +24,7 @@ class CardPlay : public Component {
  public:
   explicit CardPlay(GameManager& game) : game_(game) {}
 
-  // Fires the option if it was taken, and sends the card to its pile unless the bag has TempCard.
+  // Fires the option if it was taken. If a play was waiting for this answer, its card goes to a pile.
   void OnCardOptionsChosenEvent(const ItemPtr& card, const Status& optionsStatus, Unit* target, bool result);
   // Starts the next play if this is the card of the one in progress.
   void CheckPlayNextCard(const ItemPtr& card);
@@ -31,7 +33,7 @@ class CardPlay : public Component {
   // Holds the turn back until the hero's copy has been used, then removes it.
   void StartCopyCardWait();
   void OnCardActionEndEvent();
-  bool HasTempCopy() const { return tempCopyCard_ != nullptr; }
+  bool HasTempCopy() const { return !tempCopies_.empty(); }
   // Forgets every play.
   void Reset();
 
@@ -45,6 +47,7 @@ class CardPlay : public Component {
 
   void OnPlayCardEvent(const ItemPtr& card, Unit* target, bool consumeCardsToGainEnergy, bool isHeroSkill);
   void OnUseHeroSkillEvent();
+  // Ends the play in progress, and starts the one that has waited longest.
   void PlayNextCard();
   void CopyAndPlay(PlayingCard play);
   void PlayCard(PlayingCard play);
@@ -53,22 +56,24 @@ class CardPlay : public Component {
   bool TriggerUseMoments(const ItemPtr& card);
   void Pay(const ItemPtr& card);
   void MakeTempCopy(const PlayingCard& play);
+  bool IsTempCopy(const ItemPtr& card) const;
   void CountPlay(const Item& card, bool owesNoHandMoment);
+  void SendToPile(const ItemPtr& card, Unit* target, const Status& takenOption = {});
   Destination DestinationOf(const Item& card, const Status& takenOption) const;
   bool AsksTwice(const Item& card) const;
 
   Routine WaitToPlayCard(ItemPtr card, Ref<Unit> target, Destination destination);
-  Routine WaitToPlayTempCopyCard(ItemPtr original);
+  Routine WaitToPlayTempCopyCard();
   Routine WaitPlayCopyCard();
 
   Unit& Hero() const;
   Status TriggerHero(TriggerState state) const;
 
   GameManager& game_;
-  ItemPtr tempCopyCard_;
-  Ref<Unit> tempCopyCardTarget_;
-  bool hasTempCopyCard_ = false;  // The copy has yet to be started.
-  bool isUsingCard_ = false;      // A UseCardEnd moment is due.
+  // Several when automatic plays are doubled in the midst of another. The first stays until it has been played.
+  std::deque<PlayingCard> tempCopies_;
+  ItemList awaitingAnswer_;   // Played cards whose pile depends on an open question.
+  bool isUsingCard_ = false;  // A UseCardEnd moment is due.
 };
 
 }  // namespace tavrin
