@@ -4,7 +4,7 @@
 #include <set>
 
 #include "battle/cards/card_skills.h"
-#include "battle/lists.h"
+#include "core/lists.h"
 #include "battle/skills/hits.h"
 #include "battle/units/camp_db.h"
 #include "battle/units/unit.h"

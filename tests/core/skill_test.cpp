@@ -84,6 +84,7 @@ TEST_F(BuffTest, HandsItsVisualToANewBuffOfItsType) {
   const auto row = Authored<Buff>(R"({"type": "Fire", "effectObject": "flames"})");
   const BuffPtr older = row.Clone();
   older->ShowBuffEffect({}, AddUnit(""));
+  EXPECT_FALSE(older->Clone()->shownEffect) << "an inherited buff must not end the original's visual";
   const BuffPtr newer = row.Clone();
   EXPECT_FALSE(Buff().TakeEffectFromSameType({older}));
   EXPECT_TRUE(newer->TakeEffectFromSameType({older}));

@@ -5,7 +5,7 @@
 #include "battle/cards/card_manager.h"
 #include "battle/cards/card_skills.h"
 #include "battle/game_manager.h"
-#include "battle/lists.h"
+#include "core/lists.h"
 #include "core/events/event_manager.h"
 #include "core/model/item_db.h"
 #include "core/model/skill.h"
@@ -19,10 +19,7 @@ constexpr std::string_view kLibraryIsEmpty = "PopupDesc3";
 constexpr std::string_view kLibraryIsThin = "PopupDesc4";
 constexpr int kThinLibrary = 4;
 
-bool PassesChance(const Buff& buff) {
-  return buff.applyTime == kAlwaysOn &&
-         buff.applyChance >= static_cast<float>(RandomManager::GetInstance()->RandomRange0(kCertain, SeedKey::None));
-}
+bool PassesChance(const Buff& buff) { return buff.applyTime == kAlwaysOn && DrawChance(buff.applyChance); }
 
 class CardChoice {
  public:

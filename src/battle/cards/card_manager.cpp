@@ -5,7 +5,7 @@
 #include "battle/battle_host.h"
 #include "battle/battle_screen.h"
 #include "battle/game_manager.h"
-#include "battle/lists.h"
+#include "core/lists.h"
 #include "core/events/event_manager.h"
 #include "core/model/item_db.h"
 #include "core/model/skill_db.h"

@@ -7,7 +7,7 @@
 #include "battle/cards/card_manager.h"
 #include "battle/cues.h"
 #include "battle/game_manager.h"
-#include "battle/lists.h"
+#include "core/lists.h"
 #include "battle/play/card_play.h"
 #include "battle/skills/skill_pool.h"
 #include "battle/units/ai_manager.h"

@@ -4,7 +4,7 @@
 
 #include "battle/battle_screen.h"
 #include "battle/game_manager.h"
-#include "battle/lists.h"
+#include "core/lists.h"
 #include "battle/skills/skill_pool.h"
 #include "battle/units/ai_manager.h"
 #include "battle/units/camp_manager.h"
@@ -317,6 +317,7 @@ void CardPlay::CheckEquippedCardsOptions(TriggerTime moment) {
   for (const ItemPtr& card : Piles().equippedCards) {
     if (OfferedOptions(*card, moment).empty()) continue;
     if (card->uiEquip) card->uiEquip->Trigger();
+    // No play waits for this answer, so the card stays put.
     game_.Pool().AskOption(card, nullptr, /*answerMovesCard=*/true);
   }
 }

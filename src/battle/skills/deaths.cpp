@@ -4,7 +4,7 @@
 
 #include "battle/battle_screen.h"
 #include "battle/game_manager.h"
-#include "battle/lists.h"
+#include "core/lists.h"
 #include "battle/units/camp_manager.h"
 #include "core/model/skill.h"
 #include "core/model/utility.h"

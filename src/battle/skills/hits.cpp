@@ -8,7 +8,7 @@
 #include "battle/cards/card_manager.h"
 #include "battle/cues.h"
 #include "battle/game_manager.h"
-#include "battle/lists.h"
+#include "core/lists.h"
 #include "battle/skills/deaths.h"
 #include "battle/skills/follow_up.h"
 #include "battle/units/camp_manager.h"

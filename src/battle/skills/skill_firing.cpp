@@ -7,7 +7,7 @@
 #include "battle/cards/card_skills.h"
 #include "battle/cues.h"
 #include "battle/game_manager.h"
-#include "battle/lists.h"
+#include "core/lists.h"
 #include "battle/skills/hits.h"
 #include "battle/units/ai_manager.h"
 #include "battle/units/camp_manager.h"

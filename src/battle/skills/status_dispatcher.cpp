@@ -3,7 +3,7 @@
 #include "battle/battle_host.h"
 #include "battle/battle_screen.h"
 #include "battle/game_manager.h"
-#include "battle/lists.h"
+#include "core/lists.h"
 #include "battle/skills/follow_up.h"
 #include "core/events/event_manager.h"
 #include "core/random/list_extension.h"

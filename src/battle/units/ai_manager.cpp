@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "battle/game_manager.h"
-#include "battle/lists.h"
+#include "core/lists.h"
 #include "battle/skills/hits.h"
 #include "battle/skills/skill_firing.h"
 #include "battle/units/camp_manager.h"

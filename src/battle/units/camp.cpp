@@ -1,6 +1,6 @@
 #include "battle/units/camp.h"
 
-#include "battle/lists.h"
+#include "core/lists.h"
 #include "engine/node.h"
 
 namespace tavrin {

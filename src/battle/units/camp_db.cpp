@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "core/content/content.h"
+#include "core/model/rows.h"
 
 namespace tavrin {
 
 const CampDB& CampDB::LoadDB() { return LoadTable<CampDB>(); }
 
 const CampData* CampDB::GetCampByID(int ID) const {
-  const auto row = std::ranges::find(camps, ID, &CampData::ID);
-  return row == camps.end() ? nullptr : &*row;
+  return FindRow(camps, ID);
 }
 
 int CampDB::GetPlayerCampID() const {
@@ -19,18 +19,15 @@ int CampDB::GetPlayerCampID() const {
 }
 
 const CampData* CampDB::GetCampByIndex(int index) const {
-  return index >= 0 && index < std::ssize(camps) ? &camps[index] : nullptr;
+  return RowAt(camps, index);
 }
 
 int CampDB::GetIndexByCampID(int ID) const {
-  const CampData* row = GetCampByID(ID);
-  return row ? static_cast<int>(row - camps.data()) : 0;
+  return IndexOfRow(camps, ID);
 }
 
 std::vector<std::string> CampDB::GetCampNames() const {
-  std::vector<std::string> names;
-  for (const CampData& camp : camps) names.push_back(camp.campName);
-  return names;
+  return NamesOf(camps, &CampData::campName);
 }
 
 }  // namespace tavrin

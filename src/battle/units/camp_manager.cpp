@@ -7,7 +7,7 @@
 #include "battle/battle_screen.h"
 #include "battle/flow/turn_flow.h"
 #include "battle/game_manager.h"
-#include "battle/lists.h"
+#include "core/lists.h"
 #include "battle/skills/skill_pool.h"
 #include "core/events/event_manager.h"
 #include "engine/log.h"

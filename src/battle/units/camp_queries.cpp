@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "battle/game_manager.h"
-#include "battle/lists.h"
+#include "core/lists.h"
 #include "battle/units/camp_manager.h"
 #include "core/random/list_extension.h"
 

@@ -9,7 +9,7 @@
 
 #include "battle/battle_screen.h"
 #include "battle/game_manager.h"
-#include "battle/lists.h"
+#include "core/lists.h"
 #include "core/model/skill_db.h"
 #include "core/model/utility.h"
 #include "core/text/lang.h"

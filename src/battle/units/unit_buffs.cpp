@@ -6,7 +6,7 @@
 #include "battle/battle_screen.h"
 #include "battle/cards/card_manager.h"
 #include "battle/game_manager.h"
-#include "battle/lists.h"
+#include "core/lists.h"
 #include "battle/skills/follow_up.h"
 #include "battle/units/unit.h"
 #include "core/events/event_manager.h"

@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "core/content/content.h"
-#include "core/text/lang.h"
+#include "core/model/rows.h"
 
 namespace tavrin {
 
 const UnitDB& UnitDB::LoadDB() { return LoadTable<UnitDB>(); }
 
 const UnitTemplate* UnitDB::GetUnitByID(int ID) const {
-  const auto row = std::ranges::find(units, ID, &UnitTemplate::ID);
-  return row == units.end() ? nullptr : &*row;
+  return FindRow(units, ID);
 }
 
 const UnitTemplate* UnitDB::GetPlayerTemplate(int campID) const {
@@ -20,25 +19,19 @@ const UnitTemplate* UnitDB::GetPlayerTemplate(int campID) const {
 }
 
 const UnitTemplate* UnitDB::GetUnitByIndex(int index) const {
-  return index >= 0 && index < std::ssize(units) ? &units[index] : nullptr;
+  return RowAt(units, index);
 }
 
 int UnitDB::GetIndexByUnitID(int ID) const {
-  const UnitTemplate* row = GetUnitByID(ID);
-  return row ? static_cast<int>(row - units.data()) : 0;
+  return IndexOfRow(units, ID);
 }
 
 int UnitDB::GetMinID() const {
-  constexpr int kCeiling = 10000;
-  int least = kCeiling;
-  for (const UnitTemplate& unit : units) least = std::min(least, unit.ID);
-  return least;
+  return LowestID(units);
 }
 
 std::vector<std::string> UnitDB::GetUnitNames() const {
-  std::vector<std::string> names;
-  for (const UnitTemplate& unit : units) names.push_back(Lang::GetValue(unit.unitName));
-  return names;
+  return NamesOf(units, &UnitTemplate::unitName);
 }
 
 }  // namespace tavrin

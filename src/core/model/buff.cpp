@@ -35,6 +35,7 @@ BuffPtr Buff::Clone() const {
   auto clone = std::make_shared<Buff>(*this);
   clone->timer = static_cast<float>(times);
   clone->isReleasing = false;
+  clone->shownEffect = {};
   for (EffectList* list : {&clone->effects, &clone->applyEffects, &clone->releaseEffects}) {
     for (EffectPtr& effect : *list) {
       effect = effect->Clone();

@@ -8,12 +8,12 @@ namespace tavrin {
 
 const ItemDB& ItemDB::LoadDB() { return LoadTable<ItemDB>(); }
 
-void ItemDB::OnRead() { indexByID_ = rows::IndexByID(items); }
+void ItemDB::OnRead() { indexByID_ = IndexByID(items); }
 
 const Item* ItemDB::GetItemByID(int ID) const { return GetItemByIndex(GetIndexByItemID(ID)); }
 
 const Item* ItemDB::GetItemByIndex(int index) const {
-  return index >= 0 && index < std::ssize(items) ? &items[index] : nullptr;
+  return RowAt(items, index);
 }
 
 int ItemDB::GetIndexByItemID(int ID) const {
@@ -22,30 +22,25 @@ int ItemDB::GetIndexByItemID(int ID) const {
 }
 
 int ItemDB::GetMinID() const {
-  constexpr int kAboveAnyID = 10000;
-  int lowest = kAboveAnyID;
-  for (const Item& item : items) lowest = std::min(lowest, item.ID);
-  return lowest;
+  return LowestID(items);
 }
 
 std::vector<std::string> ItemDB::GetItemNames() const {
-  std::vector<std::string> names;
-  for (const Item& item : items) names.push_back(Lang::GetValue(item.GetName()));
-  return names;
+  return NamesOf(items, &Item::name);
 }
 
 std::vector<const Item*> ItemDB::GetCardsByAbilityType(CardAbilityType type) const {
-  return rows::Where(items, [=](const Item& item) {
+  return SelectRows(items, [=](const Item& item) {
     return item.itemType == ItemType::Card && item.GetCardAbilityType() == type;
   });
 }
 
 int ItemDB::GetAbilityItemIndexByID(CardAbilityType type, int ID) const {
-  return rows::IndexOrZero(GetCardsByAbilityType(type), ID);
+  return IndexOfSelectedRow(GetCardsByAbilityType(type), ID);
 }
 
 const Item* ItemDB::GetAbilityItemByIndex(CardAbilityType type, int index) const {
-  return rows::At(GetCardsByAbilityType(type), index);
+  return SelectedRowAt(GetCardsByAbilityType(type), index);
 }
 
 std::vector<std::string> ItemDB::GetAbilityItemNames(CardAbilityType type) const {

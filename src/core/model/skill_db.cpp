@@ -23,7 +23,7 @@ BuffPtr FillIn(const Buff& reference, const Buff& shared) {
 const SkillDB& SkillDB::LoadDB() { return LoadTable<SkillDB>(); }
 
 void SkillDB::OnRead() {
-  indexByID_ = rows::IndexByID(skills);
+  indexByID_ = IndexByID(skills);
   std::ranges::copy(std::exchange(buffs, {}), std::back_inserter(sharedBuffs_));
   for (Skill& skill : skills) {
     for (BuffPtr& buff : skill.buffList) {
@@ -41,7 +41,7 @@ const Skill* SkillDB::GetSkillByID(int ID) const {
 }
 
 const Skill* SkillDB::GetSkillByIndex(int index) const {
-  return index >= 0 && index < std::ssize(skills) ? &skills[index] : nullptr;
+  return RowAt(skills, index);
 }
 
 int SkillDB::GetIndexBySkillID(int ID) const {
@@ -56,15 +56,15 @@ std::vector<std::string> SkillDB::GetSkillNames() const {
 }
 
 std::vector<const Skill*> SkillDB::GetSkillsByFilter(std::string_view filter) const {
-  return rows::Where(skills, [=](const Skill& skill) { return skill.filter == filter; });
+  return SelectRows(skills, [=](const Skill& skill) { return skill.filter == filter; });
 }
 
 int SkillDB::GetFilterSkillIndexByID(std::string_view filter, int ID) const {
-  return rows::IndexOrZero(GetSkillsByFilter(filter), ID);
+  return IndexOfSelectedRow(GetSkillsByFilter(filter), ID);
 }
 
 const Skill* SkillDB::GetFilterSkillByIndex(std::string_view filter, int index) const {
-  return rows::At(GetSkillsByFilter(filter), index);
+  return SelectedRowAt(GetSkillsByFilter(filter), index);
 }
 
 std::vector<std::string> SkillDB::GetFilterSkillNames(std::string_view filter) const {
@@ -74,7 +74,7 @@ std::vector<std::string> SkillDB::GetFilterSkillNames(std::string_view filter) c
 }
 
 std::vector<const Skill*> SkillDB::GetBuffSkills() const {
-  return rows::Where(skills, [](const Skill& skill) { return !skill.buffList.empty(); });
+  return SelectRows(skills, [](const Skill& skill) { return !skill.buffList.empty(); });
 }
 
 }  // namespace tavrin

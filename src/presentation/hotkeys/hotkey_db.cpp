@@ -1,29 +1,22 @@
 #include "presentation/hotkeys/hotkey_db.h"
 
-#include <algorithm>
-
 #include "core/content/content.h"
-#include "core/text/lang.h"
+#include "core/model/rows.h"
 
 namespace tavrin {
 
 const HotkeyDB& HotkeyDB::LoadDB() { return LoadTable<HotkeyDB>(); }
 
 int HotkeyDB::GetKeyIndexByKeyID(int ID) const {
-  const Hotkey* row = GetKeyByID(ID);
-  return row ? static_cast<int>(row - hotkeys.data()) : 0;
+  return IndexOfRow(hotkeys, ID);
 }
 
 const Hotkey* HotkeyDB::GetKeyByID(int ID) const {
-  const auto found = std::ranges::find(hotkeys, ID, &Hotkey::ID);
-  return found == hotkeys.end() ? nullptr : &*found;
+  return FindRow(hotkeys, ID);
 }
 
 std::vector<std::string> HotkeyDB::GetKeyNames() const {
-  std::vector<std::string> names;
-  names.reserve(hotkeys.size());
-  for (const Hotkey& hotkey : hotkeys) names.push_back(Lang::GetValue(hotkey.name));
-  return names;
+  return NamesOf(hotkeys, &Hotkey::name);
 }
 
 }  // namespace tavrin

@@ -3,7 +3,7 @@
 #include "core/content/content.h"
 #include "core/model/item_db.h"
 #include "engine/log.h"
-#include "run/rows.h"
+#include "core/model/rows.h"
 
 namespace tavrin {
 

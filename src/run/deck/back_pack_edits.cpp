@@ -6,7 +6,7 @@
 #include "run/deck/back_pack_manager.h"
 #include "run/deck/card_draws.h"
 #include "run/hero.h"
-#include "run/rows.h"
+#include "core/lists.h"
 #include "run/run_screens.h"
 #include "run/saturate.h"
 #include "run/shop/shop_manager.h"

@@ -6,7 +6,7 @@
 #include "engine/log.h"
 #include "run/hero.h"
 #include "run/menu_screens.h"
-#include "run/rows.h"
+#include "core/lists.h"
 #include "run/run_screens.h"
 #include "run/saturate.h"
 #include "run/saves/archive_manager.h"

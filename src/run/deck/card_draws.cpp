@@ -4,7 +4,7 @@
 #include "core/random/list_extension.h"
 #include "run/deck/back_pack_manager.h"
 #include "run/hero.h"
-#include "run/rows.h"
+#include "core/lists.h"
 #include "run/saves/archive_manager.h"
 
 namespace tavrin {

@@ -4,7 +4,7 @@
 
 #include "core/model/item.h"
 #include "run/deck/back_pack_manager.h"
-#include "run/rows.h"
+#include "core/lists.h"
 
 namespace tavrin {
 namespace {

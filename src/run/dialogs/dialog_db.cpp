@@ -1,7 +1,7 @@
 #include "run/dialogs/dialog_db.h"
 
 #include "core/content/content.h"
-#include "run/rows.h"
+#include "core/model/rows.h"
 
 namespace tavrin {
 

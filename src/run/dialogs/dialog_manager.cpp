@@ -4,7 +4,7 @@
 #include "core/events/event_manager.h"
 #include "engine/log.h"
 #include "run/hero.h"
-#include "run/rows.h"
+#include "core/model/rows.h"
 #include "run/run_screens.h"
 
 namespace tavrin {

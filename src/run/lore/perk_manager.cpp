@@ -3,7 +3,7 @@
 #include "core/content/content.h"
 #include "run/lore/save_slot.h"
 #include "run/menu_screens.h"
-#include "run/rows.h"
+#include "core/model/rows.h"
 #include "run/saturate.h"
 
 namespace tavrin {

@@ -4,7 +4,8 @@
 #include "core/events/event_manager.h"
 #include "engine/log.h"
 #include "run/lore/save_slot.h"
-#include "run/rows.h"
+#include "core/lists.h"
+#include "core/model/rows.h"
 
 namespace tavrin {
 namespace {

@@ -2,7 +2,8 @@
 
 #include "core/content/content.h"
 #include "engine/log.h"
-#include "run/rows.h"
+#include "core/lists.h"
+#include "core/model/rows.h"
 
 namespace tavrin {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/content/content.h"
 #include "engine/record_reader.h"
-#include "run/rows.h"
+#include "core/model/rows.h"
 
 namespace tavrin {
 namespace {

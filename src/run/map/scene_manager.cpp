@@ -9,7 +9,7 @@
 #include "run/deck/back_pack_manager.h"
 #include "run/hero.h"
 #include "run/menu_screens.h"
-#include "run/rows.h"
+#include "core/model/rows.h"
 #include "run/run_screens.h"
 #include "run/saves/archive_manager.h"
 #include "run/score/achieve_manager.h"

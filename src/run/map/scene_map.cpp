@@ -6,7 +6,6 @@
 #include "core/random/random_manager.h"
 #include "run/map/map_draws.h"
 #include "run/map/scene_manager.h"
-#include "run/rows.h"
 #include "run/saves/archive_manager.h"
 #include "run/score/achieve_manager.h"
 #include "run/score/score_manager.h"

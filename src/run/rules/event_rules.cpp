@@ -7,7 +7,8 @@
 #include "run/lore/task_manager.h"
 #include "run/map/scene_db.h"
 #include "run/props/interact_object_db.h"
-#include "run/rows.h"
+#include "core/lists.h"
+#include "core/model/rows.h"
 #include "run/rules/rules.h"
 
 namespace tavrin {

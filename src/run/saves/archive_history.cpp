@@ -5,7 +5,7 @@
 #include "engine/log.h"
 #include "run/deck/back_pack.h"
 #include "run/menu_screens.h"
-#include "run/rows.h"
+#include "core/lists.h"
 #include "run/saves/archive_manager.h"
 #include "run/saves/save_keys.h"
 

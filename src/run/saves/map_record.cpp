@@ -1,6 +1,6 @@
 #include "run/saves/map_record.h"
 
-#include "run/rows.h"
+#include "core/lists.h"
 
 namespace tavrin {
 namespace {

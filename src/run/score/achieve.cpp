@@ -1,7 +1,8 @@
 #include "run/score/achieve.h"
 
 #include "core/content/content.h"
-#include "run/rows.h"
+#include "core/lists.h"
+#include "core/model/rows.h"
 #include "run/saturate.h"
 
 namespace tavrin {

@@ -9,7 +9,8 @@
 #include "run/hero.h"
 #include "run/map/scene_manager.h"
 #include "run/menu_screens.h"
-#include "run/rows.h"
+#include "core/lists.h"
+#include "core/text/lang.h"
 #include "run/saves/archive_manager.h"
 
 namespace tavrin {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <vector>
 
-// Small things that the battle does to its many short lists.
+// Small things that the game does to its many short lists.
 namespace tavrin {
 
 template <class T, class More>
@@ -12,14 +13,15 @@ void Append(std::vector<T>& list, const More& more) {
   list.insert(list.end(), std::begin(more), std::end(more));
 }
 
-template <class T, class Value>
-bool Contains(const std::vector<T>& list, const Value& value) {
-  return std::find(list.begin(), list.end(), value) != list.end();
+template <class List, class Value>
+bool Contains(const List& list, const Value& value) {
+  return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
+// A new list of the elements that pass the test, in order.
 template <class T, class Predicate>
 std::vector<T> Filtered(std::vector<T> list, Predicate keep) {
-  std::erase_if(list, [&](const T& element) { return !keep(element); });
+  std::erase_if(list, [&](const T& element) { return !std::invoke(keep, element); });
   return list;
 }
 
