@@ -62,7 +62,7 @@ TEST_F(CheckTest, MissingAssetsAndTextsAreFoundInTablesAndCode) {
 tables/SkillDB.json: [ID 4].skillAudio: there is no sound "no/sound"
 src/screens/menu.cpp:1: there is no text "PopupDesc9" in en
 src/screens/menu.cpp:2: there is no Sprite "no/frame"
-src/screens/menu.cpp:2: there is no text "Farewell" in en
+src/screens/menu.cpp:3: there is no text "Farewell" in en
 )");
 }
 

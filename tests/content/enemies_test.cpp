@@ -1,8 +1,8 @@
 #include <set>
 
-#include "battle/lists.h"
 #include "battle/skills/hits.h"
 #include "battle/units/ai_manager.h"
+#include "core/lists.h"
 #include "dev/sandbox.h"
 #include "run/map/scene_db.h"
 #include "support/battle_scenario.h"
