@@ -17,6 +17,7 @@ using testing::IsEmpty;
 constexpr int kGuardCard = 2;
 constexpr int kDeathID = 44;
 enum Foe {
+  kRook = 2,
   kPuffcap = 5,
   kFootpad,
   kBee = 15,
@@ -253,6 +254,33 @@ TEST(TheDeath, HeChangesWithEachBandFromTheTurnAfter) {
   EXPECT_THAT(chores, ElementsAre("IntentCard", "IntentGuard", "IntentGlass", "IntentCollect"));
   EXPECT_THAT(battle.outcomes, IsEmpty());
   battle.Strike(battle.Death(), 111);
+  EXPECT_THAT(battle.outcomes, ElementsAre("KillDeath"));
+}
+
+// Calls him early, spends on him all the cards it can spare, and then finishes the room.
+TEST(TheDeath, ADeckBuiltForItWearsHimDownInEasyRooms) {
+  constexpr int kCutCard = 1, kHeaveCard = 4, kItWasHimCard = 163;
+  constexpr int kFights = 16;
+  constexpr int kCardsForTheRoom = 32;
+  Encounter::IDs deck{kItWasHimCard};
+  while (deck.size() < 50) deck.push_back(deck.size() % 2 == 0 ? kCutCard : kHeaveCard);
+
+  Encounter battle;
+  battle.driver.frameSeconds = 0.1f;
+  for (int fight = 0; fight < kFights && battle.outcomes != std::vector<std::string>{"KillDeath"}; ++fight) {
+    battle.Start(deck, {kRook});
+    battle.Play(kItWasHimCard);
+    while (battle.outcomes.empty()) {
+      const ItemList& hand = battle.Piles().handCards;
+      const auto card = std::ranges::find_if(hand, &Item::IsEnergySatisfied);
+      if (card == hand.end()) {
+        battle.EndTurn();
+      } else {
+        battle.Play((*card)->ID, battle.Life() > kCardsForTheRoom ? battle.Death() : battle.Enemy());
+      }
+    }
+    ASSERT_THAT(battle.outcomes, testing::Not(ElementsAre("GameOver"))) << "fight " << fight + 1;
+  }
   EXPECT_THAT(battle.outcomes, ElementsAre("KillDeath"));
 }
 
