@@ -6,6 +6,7 @@
 #include "battle/game_manager.h"
 #include "core/model/item.h"
 #include "dev/bot/card_sense.h"
+#include "dev/bot/run_report.h"
 #include "engine/ui/scroll_view.h"
 #include "run/deck/back_pack_manager.h"
 #include "run/map/scene_manager.h"
@@ -118,6 +119,18 @@ void Wayfarer::ScrollTo(const Node& row) {
 }
 
 void Wayfarer::Act() {
+  try {
+    Answer();
+  } catch (const RunFault&) {
+    throw;
+  } catch (const std::runtime_error&) {
+    // A mask that opens in the middle of a gesture spoils it. Any other failure is the game's.
+    if (Time::Scale() > 0 && UIManager::GetInstance()->screenLayer.GetAllActive<UIButton>().empty()) throw;
+    if (Input::GetMouseButton(MouseButton::Left)) driver_.Release();
+  }
+}
+
+void Wayfarer::Answer() {
   if (!UIManager::GetInstance() || UIManager::GetInstance()->uiManagerState == UIManagerState::Loading)
     return;
   const bool isBattleRunning =

@@ -29,6 +29,7 @@ class Wayfarer {
   void ChooseModifiers(int count);
   void ScrollTo(const Node& row);
 
+  void Answer();
   // Each is true if it was its screen's turn.
   bool Fight();
   bool ChooseFromList();
