@@ -4,6 +4,7 @@
 
 #include "battle/units/unit_db.h"
 #include "core/content/content_loader.h"
+#include "core/lists.h"
 #include "core/random/list_extension.h"
 #include "run/score/achieve.h"
 #include "screens/setup/setup_db.h"
@@ -18,16 +19,12 @@ constexpr int kLastMildLevel = 4;
 constexpr int kHighestPlannedLevel = 8;
 constexpr int kMaxSeedsTried = 10'000;
 
-template <class T>
-bool Lists(const std::vector<T>& list, T value) {
-  return std::ranges::find(list, value) != list.end();
-}
-
 // The modifiers that a draw may still pick, in the order of the pool.
 class Candidates {
  public:
   Candidates(Modifiers pool, int unitID) : left_(std::move(pool)) {
-    std::erase_if(left_, [unitID](const AttributeUIData& entry) { return Lists(entry.mutexUnitIDs, unitID); });
+    std::erase_if(left_,
+                  [unitID](const AttributeUIData& entry) { return Contains(entry.mutexUnitIDs, unitID); });
   }
 
   // The places of the helps, of the hindrances, or with no preference of all.
@@ -43,8 +40,9 @@ class Candidates {
   AttributeUIData Take(int place) {
     AttributeUIData taken = std::move(left_[place]);
     left_.erase(left_.begin() + place);
-    std::erase_if(left_,
-                  [&taken](const AttributeUIData& entry) { return Lists(entry.mutexTypes, taken.attributeType); });
+    std::erase_if(left_, [&taken](const AttributeUIData& entry) {
+      return Contains(entry.mutexTypes, taken.attributeType);
+    });
     return taken;
   }
 
@@ -67,11 +65,13 @@ bool Resemble(const Challenge& one, const Challenge& other) {
 }
 
 // A series of picks after which the next has no candidate, if there is such a series.
-std::optional<std::string> FindDeadEnd(const Candidates& candidates, std::span<const std::optional<bool>> picks) {
+std::optional<std::string> FindDeadEnd(const Candidates& candidates,
+                                       std::span<const std::optional<bool>> picks) {
   if (picks.empty()) return std::nullopt;
   const std::optional<bool> wanted = picks.front();
   const std::vector<int> places = candidates.Places(wanted);
-  if (places.empty()) return fmt::format("no {}modifier is left", !wanted ? "" : *wanted ? "positive " : "negative ");
+  if (places.empty())
+    return fmt::format("no {}modifier is left", !wanted ? "" : *wanted ? "positive " : "negative ");
 
   for (const int place : places) {
     Candidates rest = candidates;

@@ -20,6 +20,8 @@ int HeroBasicAttribute(AttributeType attribute) {
   return hero ? static_cast<int>(hero->GetBasicAttribute(attribute)) : 0;
 }
 
+bool IsEndless() { return HeroAttribute(AttributeType::EndlessMode) > 0; }
+
 void RaiseCommand(DataType dataType, int ID, int value) {
   Status command;
   command.AddData(Data::Command(dataType, ID, static_cast<float>(value)));

@@ -15,6 +15,9 @@ Unit* GetHero();
 int HeroAttribute(AttributeType attribute);
 int HeroBasicAttribute(AttributeType attribute);
 
+// Whether a victory sends the hero round again instead of ending the run.
+bool IsEndless();
+
 // Has the battle's dispatcher carry out one command, as if a table had raised it.
 void RaiseCommand(DataType dataType, int ID, int value = 0);
 

@@ -130,9 +130,13 @@ TEST_F(Edits, ReplacingByTypeKeepsCategoriesAndCurses) {
 
 TEST_F(Edits, AWishLosesEachCardOrDoublesIt) {
   Raise("Item 6 40, Event DeleteSelectCard 1, Event DeleteSelectCard 2, Event WishCard 40");
+  const ItemList wished = Screens().choice->cards;
+  Deck().InherentCard(wished);
   Pick(40);
   EXPECT_EQ(CardCount() % 2, 0);
   EXPECT_NEAR(CardCount(), 40, 24);
+  for (const ItemPtr& card : wished) EXPECT_EQ(Deck().GetItemData(card), nullptr);
+  for (const ItemPtr& card : Deck().GetBackpackCards()) EXPECT_FALSE(card->inherent);
 }
 
 TEST_F(Edits, CardsGrantedTogetherFlyTogether) {

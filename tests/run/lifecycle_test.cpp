@@ -190,5 +190,37 @@ TEST_F(Lifecycle, KillsCountOnlyForTheirUnit) {
   EXPECT_EQ(Row(2).conditions[2].value, 1);
 }
 
+TEST(AchievementFeeds, FollowTurnsMovesAndTheKindOfRoom) {
+  const std::pair<const char*, int> expected[] = {{"Player", RunScenario::kHero},
+                                                  {"KillTurn", 1},
+                                                  {"EliteKillTurn", 1},
+                                                  {"BossKillTurn", 0},
+                                                  {"EquipCount", 1},
+                                                  {"DestroyCard", 1},
+                                                  {"LeaveDiscard", 2},
+                                                  {"GetAvailableCard", 0},
+                                                  {"EliteBattleEnd", 1},
+                                                  {"BossBattleEnd", 0},
+                                                  {"ChooseEliteCount", 1},
+                                                  {"ChooseUnknowCount", 0}};
+  std::vector<std::string> counters;
+  for (const auto& [type, value] : expected)
+    counters.push_back(fmt::format(R"({{"achieveType": "{}"}})", type));
+  RunScenario game(With({{"tables/AchieveDB/rows.json",
+                          fmt::format(R"([{{"ID": 1, "conditions": [{}]}}])", fmt::join(counters, ","))}}));
+  game.Begin();
+  game.Enter(LevelType::EliteMonster);
+  game.Wait(2);
+  const ItemList cards = BackPackManager::GetCloneCards(game.Deck().GetBackpackCards());
+  EventManager::MoveCard({cards[0], cards[1]}, UnitType::DiscardCard, AttributeType::ToEquip);
+  EventManager::MoveCard({cards[0]}, UnitType::Equip, AttributeType::ToDestroy);
+  game.Win();
+
+  const Achieve& goal = AchieveManager::GetInstance()->GetAchieveDB().achieves.at(0);
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(goal.conditions[i].value, expected[i].second) << expected[i].first;
+  }
+}
+
 }  // namespace
 }  // namespace tavrin::small_world

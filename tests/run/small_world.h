@@ -161,9 +161,6 @@ class Test : public testing::Test, public RunScenario {
 
   static std::vector<int> DeckIDs() { return IDsOf(Deck().GetBackpackCards()); }
   static int Coins() { return Deck().GetCoinCount(); }
-  static int TimesRaised(ResultEvent result) {
-    return static_cast<int>(std::ranges::count(Screens().results, result));
-  }
 
   void Lose() {
     EventManager::GameOver();

@@ -130,8 +130,10 @@ void BackPackManager::RewardSelected() {
 
 void BackPackManager::RewardCards(const ItemList& cards) {
   for (const ItemPtr& card : cards) {
-    Entries().push_back(
-        {.cardAbilityType = card->cardAbilityType, .itemID = card->ID, .item = FreshCopy(*card)});
+    // A wish hands back copies of the deck's own cards, but not what an event made of them.
+    const ItemPtr copy = FreshCopy(*card);
+    copy->inherent = false;
+    Entries().push_back({.cardAbilityType = card->cardAbilityType, .itemID = card->ID, .item = copy});
   }
 }
 

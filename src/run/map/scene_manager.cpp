@@ -3,13 +3,13 @@
 #include "battle/game_manager.h"
 #include "battle/units/camp_manager.h"
 #include "core/events/event_manager.h"
+#include "core/model/rows.h"
 #include "engine/log.h"
 #include "engine/trigger_area.h"
 #include "presentation/audio/music_manager.h"
 #include "run/deck/back_pack_manager.h"
 #include "run/hero.h"
 #include "run/menu_screens.h"
-#include "core/model/rows.h"
 #include "run/run_screens.h"
 #include "run/saves/archive_manager.h"
 #include "run/score/achieve_manager.h"
@@ -32,8 +32,6 @@ bool IsFight(LevelType levelType) {
   return levelType == LevelType::NormalMonster || levelType == LevelType::EliteMonster ||
          levelType == LevelType::Boss;
 }
-
-bool IsEndless() { return HeroAttribute(AttributeType::EndlessMode) > 0; }
 
 bool IsHeroMoving() {
   const Unit* hero = GetHero();

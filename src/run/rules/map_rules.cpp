@@ -1,6 +1,8 @@
 #include <set>
 
 #include "core/content/content_loader.h"
+#include "presentation/audio/audio_db.h"
+#include "presentation/landscape.h"
 #include "run/map/scene_db.h"
 #include "run/menu_screens.h"
 #include "run/rules/rules.h"
@@ -49,6 +51,17 @@ void CheckChapter(const Scene& scene, Inspection& check) {
   }
 }
 
+// The game would play on without them, against a blank sky and in silence.
+void CheckScenery(const Scene& scene, Inspection& check) {
+  if (!check.Get<LandscapeDB>().GetLandscapeByName(scene.landscape)) {
+    check.Fault("landscape", "there is no landscape \"{}\"", scene.landscape);
+  }
+  const Soundscape sounds = check.Get<AudioDB>().GetSoundscape(scene.sceneName);
+  if (sounds.sceneMusics.empty() || sounds.bossMusics.empty()) {
+    check.Fault("sceneName", "AudioDB needs sceneMusics and bossMusics for \"{}\"", scene.sceneName);
+  }
+}
+
 template <class Rows, class Key>
 void RequireDistinct(const Rows& rows, Key key, std::string_view field, Inspection& check) {
   std::set<std::remove_cvref_t<std::invoke_result_t<Key, decltype(rows.front())>>> seen;
@@ -81,6 +94,7 @@ void CheckMap(const SceneDB& map, Inspection& check) {
 void AddMapRules(ContentLoader& loader) {
   loader.AddRule<Room>(CheckRoom);
   loader.AddRule<Scene>(CheckChapter);
+  loader.AddRule<Scene>(CheckScenery);
   loader.AddRule<SceneDB>(CheckMap);
 }
 

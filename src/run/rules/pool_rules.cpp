@@ -15,6 +15,12 @@ constexpr std::pair<CardRareType, int> kPackNeeds[] = {
     {CardRareType::Normal, 3}, {CardRareType::Advanced, 4}, {CardRareType::Rarely, 2}};
 constexpr int kBossPack = 3;
 
+// The rows that the battle and the run know by their IDs.
+constexpr int kPoisonCardID = 3;
+constexpr int kDoomCardID = 212;
+constexpr int kSelfAimingCards[] = {22, 24, 37};
+constexpr int kAfterCopySkillID = 751;
+
 // The cards that every run may be offered, an endless one included.
 std::vector<const Item*> SmallestPool(const AchieveDB& table, const ItemDB& items) {
   std::vector<const Item*> pool;
@@ -68,19 +74,17 @@ void CheckModelIsOpen(const Skill& skill, Inspection& check) {
   }
 }
 
-// The battle and the run know these rows by their IDs.
 void CheckNamedRows(const ItemDB& table, Inspection& check) {
-  for (const int itemID : {3, 212}) {
+  for (const int itemID : {kPoisonCardID, kDoomCardID}) {
     const Item* card = table.GetItemByID(itemID);
     if (!card || card->cardAbilityType != CardAbilityType::Curse)
       check.Fault("", "card {} must be a curse", itemID);
   }
-  for (const int itemID : {22, 24, 37}) {
+  for (const int itemID : kSelfAimingCards) {
     const Item* card = table.GetItemByID(itemID);
     if (!card || card->selectType != SelectType::Unit)
       check.Fault("", "card {} must be an aimed card", itemID);
   }
-  constexpr int kAfterCopySkillID = 751;
   if (!check.Get<SkillDB>().GetSkillByID(kAfterCopySkillID)) {
     check.Fault("", "a hero who copies his plays needs skill {}", kAfterCopySkillID);
   }

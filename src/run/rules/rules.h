@@ -4,7 +4,7 @@ namespace tavrin {
 
 class ContentLoader;
 
-// Chapters can be walked to their end, with a room to draw at every step.
+// Chapters have a landscape and music, and can be walked to their end with a room to draw at every step.
 void AddMapRules(ContentLoader& loader);
 
 // Commands name rows that exist, dialogs can be left, and what the code raises is answered.

@@ -17,8 +17,6 @@
 namespace tavrin {
 namespace {
 
-bool IsEndless() { return HeroAttribute(AttributeType::EndlessMode) > 0; }
-
 int StartSceneOf(const UnitTemplate& hero) { return hero.basicStatus.GetInt(AttributeType::StartScene); }
 int DeckOf(const UnitTemplate& hero) { return hero.basicStatus.GetInt(AttributeType::BackPack); }
 

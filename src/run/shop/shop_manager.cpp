@@ -1,13 +1,13 @@
 #include "run/shop/shop_manager.h"
 
 #include "core/events/event_manager.h"
+#include "core/lists.h"
 #include "core/model/item.h"
+#include "core/model/rows.h"
 #include "core/random/list_extension.h"
 #include "run/deck/back_pack_manager.h"
 #include "run/deck/card_draws.h"
 #include "run/hero.h"
-#include "core/lists.h"
-#include "core/model/rows.h"
 #include "run/run_screens.h"
 #include "run/saturate.h"
 #include "run/saves/archive_manager.h"
@@ -53,7 +53,7 @@ int64_t DrawPrice(const Pricing& pricing) {
 }
 
 int64_t WithEndlessFactor(int64_t price) {
-  if (HeroAttribute(AttributeType::EndlessMode) <= 0) return price;
+  if (!IsEndless()) return price;
   const int loops = ArchiveManager::GetInstance()->GetCurrentArchive()->endlessIndex;
   return price * std::min(loops + 1, kMaxEndlessFactor);
 }

@@ -3,6 +3,7 @@
 #include "battle/units/unit_db.h"
 #include "core/content/content_loader.h"
 #include "run/saves/archive_manager.h"
+#include "screens/setup/hero_numbers.h"
 
 namespace tavrin {
 namespace {
@@ -17,7 +18,8 @@ void CheckRosters(const RosterDB& table, Inspection& check) {
 }
 
 void CheckHero(const HeroData& hero, Inspection& check) {
-  if (!check.Get<UnitDB>().GetUnitByID(hero.unitID)) check.Fault("unitID", "there is no unit {}", hero.unitID);
+  if (!check.Get<UnitDB>().GetUnitByID(hero.unitID))
+    check.Fault("unitID", "there is no unit {}", hero.unitID);
   if (!hero.isUnlock && hero.unlockCondition.empty()) {
     check.Fault("unlockCondition", "a locked hero must say how he is unlocked");
   }
@@ -84,6 +86,7 @@ void AddSetupContent(ContentLoader& loader) {
   loader.AddTable<ModifierDB>("ModifierDB");
   loader.AddRule<RosterDB>(CheckRosters);
   loader.AddRule<HeroData>(CheckHero);
+  loader.AddRule<HeroData>(CheckHeroNumbers);
   loader.AddRule<DifficultyDB>(CheckLevels);
   loader.AddRule<ModifierDB>(CheckExclusions);
 }
