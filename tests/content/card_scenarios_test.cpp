@@ -6,6 +6,8 @@
 #include "core/model/item_db.h"
 #include "core/text/lang.h"
 #include "core/text/text_manager.h"
+#include "dev/sandbox.h"
+#include "screens/setup/setup_db.h"
 #include "support/battle_scenario.h"
 #include "support/sparring.h"
 
@@ -111,7 +113,8 @@ TEST(CardScenarioTest, LinesOfPlayComeOutAsPrinted) {
       {{"Hemlock", "Let It Steep", "Lancet"}, 16, 0, 3},
       {{"Salt the Wound", "Hemlock", "Salt the Wound"}, 7 + 14, 0, 3},
       {{"Hemlock", "Crisis"}, 20, 0, 2, 1},
-      {{"Hollow Ring", "There and Back"}, 10 + 2, 0, 2, 1},
+      {{"Hollow Ring", "There and Back", "Shield Rim"}, 15 + 3 + 3, 4, 3, 1},
+      {{"Shield Rim", "Drop Your Guard"}, 17, 0, 2},
       {{"Nettle Cloak"}, 1, 0, 1 + 12, 2, kBrute},
       {{"Acquired Taste", "Acquired Taste"}, 0, 9 + 12, 0},
       {{"Gate Key", "Reprise"}, 0, 4, 2, 1},
@@ -148,8 +151,8 @@ TEST(CardScenarioTest, LinesOfPlayComeOutAsPrinted) {
 }
 
 TEST(CardScenarioTest, TheNumberOnACardIsTheDamageThatItDeals) {
-  for (const char* name :
-       {"Cut", "Lean on Them", "Show of Hands", "Weight of Years", "Hammer and Tongs", "Afterglow", "Spoilt for Choice"}) {
+  for (const char* name : {"Cut", "Lean on Them", "Show of Hands", "Weight of Years", "Hammer and Tongs",
+                           "Afterglow", "Spoilt for Choice"}) {
     Bout bout({"Grindstone", "Guard", name});
     bout.Cast({"Grindstone", "Guard"});
     const std::string text = TextManager::GetDesc(*bout.Held(name), /*showBasic=*/false);
@@ -241,6 +244,27 @@ TEST(CardScenarioTest, NotYetSavesTheHeroOnce) {
   EXPECT_THAT(bout.outcomes, ElementsAre("GameOver"));
 }
 
+TEST(CardScenarioTest, OnlyTheCardsDecideWhetherAWoundKills) {
+  {
+    Bout bout({}, {.foes = {sparring::kSlug}, .deckSize = 6});
+    bout.EndTurn();
+    EXPECT_THAT(bout.outcomes, IsEmpty());
+    EXPECT_EQ(bout.Life(), 1);
+  }
+  Bout bout({"Not Yet", "Both Ends"}, {.deckSize = 5});
+  bout.Cast({"Not Yet"});
+  bout.Hero()->SetBasicAttribute(Defense, 0);
+  bout.Cast({"Both Ends"});
+  EXPECT_THAT(bout.outcomes, IsEmpty());
+  EXPECT_EQ(bout.Life(), 3);
+}
+
+TEST(CardScenarioTest, AHeroWhoWoundsHimselfIsNotPoisonedForIt) {
+  Bout bout({"Nettle Cloak", "Both Ends"});
+  bout.Cast({"Nettle Cloak", "Both Ends"});
+  EXPECT_EQ(bout.Stacks(bout.Hero(), kPoison), 0);
+}
+
 TEST(CardScenarioTest, CursesBiteWhenDrawn) {
   Bout bout({"Blight", "Unpaid Debt", "Cold Feet", "Doom", "Cut"});
   EXPECT_EQ(bout.Life(), 30 - 2 - 3);
@@ -255,6 +279,19 @@ TEST(CardScenarioTest, EnemiesCanBeTurnedOnTheDeath) {
   bout.EndTurn();
   EXPECT_EQ(bout.Health(bout.Death()), 444 - 6);
   EXPECT_EQ(bout.Guarded(), 11);
+}
+
+TEST(HeroTest, TheSetupScreenStatesEachHerosHandDrawAndEnergy) {
+  for (const HeroRoster& roster : ShippedData().content.Get<RosterDB>().rosters) {
+    for (const HeroData& hero : roster.gameDatas) {
+      Bout bout({}, {.hero = hero.unitID});
+      EXPECT_EQ(hero.energy.name, fmt::format("HeroEnergy{}", bout.Energy()));
+      EXPECT_EQ(hero.maxHandCard.name, fmt::format("HeroHand{}", bout.Read(bout.Hero(), MaxHandCard)));
+      bout.Cast(Bout::Names(5, "Guard"));
+      bout.EndTurn();
+      EXPECT_EQ(hero.drawcardCount.name, fmt::format("HeroDraw{}", bout.Hand().size()));
+    }
+  }
 }
 
 TEST(HeroTest, TheWardenGuardsByHerEquipment) {
@@ -284,7 +321,7 @@ TEST(HeroTest, TheChandlerMeltsCardsAndRecastsThem) {
 
 TEST(HeroTest, TheHerbalistPoisonsWhatSheCuts) {
   Bout bout({"Cut", "Keepsake"}, {.hero = kHerbalist, .foes = {kPost, kPost}});
-  bout.EndTurn();
+  bout.PassTurns(2);
   bout.Cast({"Cut"});
   bout.UseHeroSkill();
   bout.Choose({bout.ID("Keepsake")});
@@ -322,11 +359,11 @@ TEST(HeroTest, TheGargoyleLivesBackwards) {
   bout.Cast({"Guard"});
   EXPECT_EQ(bout.Life(), 12);
   bout.PassTurns(2);
-  EXPECT_EQ(bout.Life(), 16);
+  EXPECT_EQ(bout.Life(), 12 + 2 * 3);
   bout.Cast({"Guard"});
   bout.UseHeroSkill();
   bout.Choose({bout.ID("Guard")});
-  EXPECT_EQ(bout.Life(), 17);
+  EXPECT_EQ(bout.Life(), 19);
 }
 
 TEST(ModifierTest, EachChangesTheSameTwoTurnsAsItSays) {

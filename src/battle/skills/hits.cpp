@@ -8,10 +8,10 @@
 #include "battle/cards/card_manager.h"
 #include "battle/cues.h"
 #include "battle/game_manager.h"
-#include "core/lists.h"
 #include "battle/skills/deaths.h"
 #include "battle/skills/follow_up.h"
 #include "battle/units/camp_manager.h"
+#include "core/lists.h"
 #include "core/model/item_db.h"
 #include "core/model/skill.h"
 #include "core/model/utility.h"
@@ -79,6 +79,13 @@ void DamageCards(Unit& hero, Status& status, Unit* attacker, float damage) {
   }
   ResolveMoment(hero, status, TriggerState::DamageToLibraryCard);
   if (reachesHand) ResolveMoment(hero, status, TriggerState::DamageToHandCard);
+}
+
+// In battle the hero dies when his last card goes, not before: the blow that should take it may deal him
+// another, and with no health he would then be neither dead nor given a turn.
+float HealthAfter(const Unit& unit, float health, float wound) {
+  const bool cardsDecide = unit.IsHero() && Game().gameState != GameState::BattleEnd;
+  return cardsDecide ? std::max(health - wound, 1.f) : health - wound;
 }
 
 class Hit {
@@ -196,7 +203,7 @@ class Hit {
 
     RecordOnBoth(LastSkillPierceDamage, wound);
     if (IsFromDeath() && !target_.IsHero()) Game().player->SetBasicAttribute(LastSkillPierceDamage, wound);
-    health_ -= wound;
+    health_ = HealthAfter(target_, health_, wound);
     block_ -= blocked;
   }
 
@@ -321,7 +328,7 @@ class SelfHit {
     const float wound = damage - blocked;
     if (wound > 0 && unit_.IsHero() && !keepsCards) DamageCards(unit_, bag_, nullptr, wound);
     if (blocked > 0) unit_.ShowDamage(blocked, kBlockedColor);
-    health_ -= wound;
+    health_ = HealthAfter(unit_, health_, wound);
     block_ -= blocked;
   }
 

@@ -223,9 +223,10 @@ class Parser {
       const auto stacks = buff.effects.emplace_back(std::make_shared<Effect>());
       stacks->status.AddData(
           Data::Of(AttributeType::CurBuffTimes, static_cast<float>(*source), ValueType::SpecialValue));
-    } else if (!words_.Peek().empty()) {
+    } else if (!words_.Peek().empty() && words_.Peek() != "on") {
       buff.times = Number<int>(words_.Take());
     }
+    if (words_.TakeIf("on")) ParseInner(buff.applyTime);
   }
 
  private:

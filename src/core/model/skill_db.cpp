@@ -13,6 +13,7 @@ namespace {
 BuffPtr FillIn(const Buff& reference, const Buff& shared) {
   BuffPtr buff = shared.Clone();
   buff->applyTarget = reference.applyTarget;
+  if (reference.applyTime != kAlwaysOn) buff->applyTime = reference.applyTime;
   if (reference.times != 0) buff->times = reference.times;
   std::ranges::copy(reference.effects, std::back_inserter(buff->effects));
   return buff;
@@ -40,9 +41,7 @@ const Skill* SkillDB::GetSkillByID(int ID) const {
   return entry != indexByID_.end() ? &skills[entry->second] : nullptr;
 }
 
-const Skill* SkillDB::GetSkillByIndex(int index) const {
-  return RowAt(skills, index);
-}
+const Skill* SkillDB::GetSkillByIndex(int index) const { return RowAt(skills, index); }
 
 int SkillDB::GetIndexBySkillID(int ID) const {
   const auto entry = indexByID_.find(ID);
