@@ -1,4 +1,3 @@
-#include "engine/net/network.h"
 #include "engine/engine.h"
 
 #include <atomic>
@@ -10,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer_router.h"
 #include "engine/log.h"
+#include "engine/net/network.h"
 #include "engine/roster.h"
 #include "engine/window.h"
 

@@ -2,6 +2,7 @@
 
 #include "battle_screen/cards/hand_fan.h"
 #include "battle_screen/cards/ui_fight_item.h"
+#include "battle_screen/hud/equipment_bar.h"
 #include "battle_screen/hud/turn_controls.h"
 #include "battle_screen/moves/card_flights.h"
 #include "battle_screen/practice_battle.h"
@@ -124,6 +125,29 @@ TEST(Moves, MoreCardsThanTheRowsHoldAreAllAcknowledged) {
   EXPECT_EQ(battle.panel.layout.flightT.GetAllActive<UIFightItem>().size(), 16);
   battle.Settle();
   EXPECT_THAT(arrivals.at[ToLibrary], UnorderedElementsAreArray(library));
+  EXPECT_EQ(arrivals.at[ToLibrary].back(), library.back()) << "those that are not shown come last";
+}
+
+TEST(Moves, EquipmentLeavesTheBarTogetherFromTheRight) {
+  Battle battle({});
+  TwoCardsOf(battle, UnitType::Equip);
+  const auto& icons = battle.panel.equipment.Icons();
+  const ItemList cards{icons[0]->item, icons[1]->item};
+  Arrivals arrivals;
+  Move(battle, cards, UnitType::Equip, ToDiscard);
+  battle.Await("a landing", [&] { return !arrivals.at[ToDiscard].empty(); });
+  EXPECT_THAT(arrivals.at[ToDiscard], ElementsAre(cards[1], cards[0]));
+}
+
+TEST(Moves, AHeldCardThatIsDiscardedCannotBePlayedBeforeItsFlight) {
+  Battle battle({kGuard});
+  const ItemPtr guard = battle.InHand(kGuard);
+  battle.hands.Lift(guard);
+  Move(battle, {guard}, UnitType::HandCard, ToDiscard);
+  battle.Release();
+  battle.Settle();
+  EXPECT_EQ(battle.Energy(), 3);
+  EXPECT_THAT(battle.piles.discardCards, ElementsAre(guard));
 }
 
 TEST(Moves, AnExchangedHandIsMatchedByCard) {

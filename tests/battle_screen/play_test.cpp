@@ -213,6 +213,21 @@ TEST(HeroSkill, PlaysTheCopyThatStandsBesideTheHero) {
   EXPECT_EQ(battle.panel.hud.block.Shown(), 10);
 }
 
+TEST(HeroSkill, AConsumedCardMayStandByUntilItIsFired) {
+  Battle battle({kGuard}, {kWall}, kBurner);
+  battle.Hero().SetBasicAttribute(AttributeType::ChangeCardToHeroSkill, 1);
+  const ItemPtr guard = battle.InHand(kGuard);
+  const Ref<UIFightItem> widget = battle.panel.hand.WidgetOf(guard);
+  EXPECT_FALSE(battle.hands.Consume(guard));
+  battle.Run(1);
+  ASSERT_EQ(widget->uiItemType, UIItemType::HeroSkill);
+
+  widget->FireHeroSkill();
+  battle.Settle();
+  EXPECT_EQ(battle.panel.hud.block.Shown(), 5);
+  battle.Await("its widget to go", [&] { return !widget; });
+}
+
 TEST(Equipment, ShowsItsCardAndItsClockWhichEndsTheTurnWhateverIsOpen) {
   for (const Card card : {kGuard, kDiscardTwo, kGamble}) {
     SCOPED_TRACE(card);

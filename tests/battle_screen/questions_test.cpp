@@ -118,6 +118,24 @@ TEST(Chooser, FliesTheCardsThatReallyMoved) {
   }
 }
 
+TEST(Chooser, ACardThatWaitsToBePlayedFliesWithThoseNotKept) {
+  Battle battle({kGuard, kKeepOne, kStrike, kDear});
+  const ItemPtr strike = battle.InHand(kStrike);
+  Arrivals arrivals;
+  // Held up until both cards have been let go.
+  battle.screen.ChangeMoveCount(1);
+  battle.hands.Play(battle.InHand(kKeepOne));
+  ASSERT_TRUE(battle.hands.Play(strike, &battle.Foe()));
+  battle.screen.ChangeMoveCount(-1);
+  battle.Await("the choice", BattleHands::IsAsking);
+  battle.hands.Pick(battle.InHand(kDear));
+  battle.hands.Confirm();
+  battle.Settle();
+  EXPECT_THAT(battle.piles.discardCards, testing::Contains(strike));
+  EXPECT_THAT(arrivals.at[AttributeType::ToDiscard],
+              testing::UnorderedElementsAreArray(battle.piles.discardCards));
+}
+
 TEST(Chooser, TwoChoicesAtOnceAreAskedInTurn) {
   Battle battle({kTwoChoices});
   battle.PlayAndAwaitQuestion(kTwoChoices);

@@ -107,6 +107,13 @@ TEST_F(UnitWidget, BuffsAndIntentAreShownAndExplained) {
     battle.Hover(*widget.GetNode().FindChild(part));
     EXPECT_EQ(tooltips.ChildCount(), 1) << part;
   }
+  battle.Hover(*widget.GetNode().FindChild("Buff"));
+  battle.Foe().AddBuff(Authored<Buff>(R"({"ID": 1, "times": -1, "isDisplay": true, "type": "DeBuff"})"),
+                       battle.Hero().GetStatus());
+  battle.Step(2);
+  EXPECT_EQ(tooltips.ChildCount(), 0) << "the count has changed under the explanation";
+
+  battle.Hover(*widget.GetNode().FindChild("Body"));
   widget.Dismiss();
   battle.Step(2);
   EXPECT_EQ(tooltips.ChildCount(), 0);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/cards/card_manager.h"
 #include "battle/game_manager.h"
 #include "battle_screen/cards/hand_fan.h"
+#include "battle_screen/cards/play_rules.h"
 #include "battle_screen/cards/ui_fight_item.h"
 #include "battle_screen/moves/card_displays.h"
 #include "battle_screen/moves/card_flights.h"
@@ -83,8 +83,7 @@ void PlayArea::PlayAutomatically(UIFightItem& widget) {
 
 void PlayArea::Dismiss(UIFightItem& widget) {
   Release(widget);
-  const bool isHandCard = std::ranges::count(CardManager::GetInstance()->handCards, widget.item) > 0;
-  if (isHandCard && !panel_.hand.WidgetOf(widget.item)) {
+  if (IsInHandPile(widget.item) && !panel_.hand.WidgetOf(widget.item)) {
     panel_.hand.Add(widget);
   } else {
     widget.FadeAway();
@@ -95,6 +94,11 @@ void PlayArea::DropStrays() {
   for (int i = static_cast<int>(playedCards_.size()) - 1; i >= 0; --i) {
     if (!IsBeingPlayed(playedCards_[i]->item)) Dismiss(*playedCards_[i]);
   }
+  std::erase_if(heroCards_, [](UIFightItem* widget) {
+    if (IsInHandPile(widget->item)) return false;
+    widget->FadeAway();
+    return true;
+  });
 }
 
 void PlayArea::Clear() {
@@ -127,8 +131,7 @@ Routine PlayArea::FlyAndPlay(Ref<UIFightItem> widget, Vec2 playPoint) {
   while (widget && widget->GetMoveTarget() == MoveTarget::Play) co_await FixedStep();
 
   // An effect may have taken the card away meanwhile; its move then takes the widget.
-  const bool isTaken = !widget || GetPlayedCard(card) != widget ||
-                       (fromHand && std::ranges::count(CardManager::GetInstance()->handCards, card) == 0);
+  const bool isTaken = !widget || GetPlayedCard(card) != widget || (fromHand && !IsInHandPile(card));
   if (!isTaken && widget->PlayCard(false, true)) {
     // The card's action has only begun, so the gate must not announce its end.
     panel_.gate.ChangeMoveCount(-1);

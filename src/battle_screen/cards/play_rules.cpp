@@ -3,6 +3,7 @@
 #include "battle/cards/card_manager.h"
 #include "battle/game_manager.h"
 #include "battle_screen/ui_battle_manager.h"
+#include "core/lists.h"
 #include "core/model/utility.h"
 
 namespace tavrin {
@@ -13,6 +14,8 @@ constexpr std::string_view kNoEnergy = "PopupDesc8";
 constexpr std::string_view kNoEnergyButCardsToBurn = "PopupDesc12";
 
 }  // namespace
+
+bool IsInHandPile(const ItemPtr& card) { return Contains(CardManager::GetInstance()->handCards, card); }
 
 bool IsConsumeMode() {
   return GameManager::GetInstance()->player->GetBasicAttribute(AttributeType::ConsumeCardsToGainEnergy) > 0;

@@ -11,6 +11,8 @@ namespace tavrin {
 // The key of what the hero says to a card whose conditions fail.
 inline constexpr std::string_view kCannotPlayNow = "PopupDesc9";
 
+// The pile changes before the fan does, so a card that is on show may have left already.
+bool IsInHandPile(const ItemPtr& card);
 // Whether the hero may burn hand cards for energy.
 bool IsConsumeMode();
 // It is the player's turn, and nothing is open above the hand.

@@ -1,6 +1,5 @@
 // How a card widget answers the pointer: hovering, picking up, carrying, aiming and playing.
 
-#include "battle/cards/card_manager.h"
 #include "battle/game_manager.h"
 #include "battle_screen/cards/hand_fan.h"
 #include "battle_screen/cards/play_area.h"
@@ -12,6 +11,7 @@
 #include "battle_screen/ui_fight_panel.h"
 #include "battle_screen/units/ui_fight_unit.h"
 #include "core/events/event_manager.h"
+#include "core/model/item.h"
 #include "presentation/audio/audio_manager.h"
 #include "widgets/tooltips/tooltips.h"
 
@@ -224,6 +224,11 @@ void UIFightItem::Drop() {
 }
 
 bool UIFightItem::PlayCard(bool consumeCardsToGainEnergy, bool automatic) {
+  // An effect has taken the card from under the pointer, and its flight is about to start.
+  if (!automatic && !IsInHandPile(item)) {
+    ReturnHand();
+    return false;
+  }
   const bool refused =
       Game().isPlayerTurn() && !ArePlayingConditionsSatisfied(*item, consumeCardsToGainEnergy);
   if (refused) Game().player->Say(kCannotPlayNow);

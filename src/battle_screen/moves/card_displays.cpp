@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "battle/cards/card_manager.h"
 #include "battle_screen/battle_theme.h"
 #include "battle_screen/cards/hand_fan.h"
 #include "battle_screen/cards/play_area.h"
+#include "battle_screen/cards/play_rules.h"
 #include "battle_screen/cards/ui_fight_item.h"
 #include "battle_screen/hud/pile_counters.h"
 #include "battle_screen/moves/card_flights.h"
@@ -35,10 +35,6 @@ constexpr float kSpreadStep = 40;
 constexpr float kPileScale = 0.7f;
 
 void PlayDrawSound() { AudioManager::GetInstance()->DrawCardAudio(); }
-
-bool IsInHandPile(const ItemPtr& card) {
-  return std::ranges::count(CardManager::GetInstance()->handCards, card) > 0;
-}
 
 Vec2 PlaceOf(const PanelLayout& layout, UnitType pile) {
   return pile == UnitType::LibraryCard ? layout.Library() : layout.Discard();
@@ -104,16 +100,14 @@ void CardDisplays::AddChooseCardToLibrary(const ItemPtr& card, Vec2 pos) {
 
 Routine CardDisplays::ShowRow(ItemList cards) {
   const int shown = std::min(static_cast<int>(cards.size()), kMostShown);
+  Ref<UIFightItem> last;
   for (int i = 0; i < shown; ++i) {
-    UIFightItem& widget = panel_.flights.CreateFlyer(cards[i], panel_.layout.Library(), true);
+    last = &panel_.flights.CreateFlyer(cards[i], panel_.layout.Library(), true);
     panel_.piles.ChangeCardCount(UnitType::LibraryCard, -1);
-    Routine flight = MoveAndShow(&widget, GetPosition(i, shown), ToLibrary, 1);
-    if (i + 1 < shown) {
-      panel_.gate.Run(std::move(flight));
-    } else {
-      co_await std::move(flight);
-    }
+    panel_.gate.Run(MoveAndShow(last, GetPosition(i, shown), ToLibrary, 1));
   }
+  // The cards for which there was no room arrive once the last of the others is parked.
+  while (last && last->GetNode().IsActive()) co_await FixedStep();
   AcknowledgeMove({cards.begin() + shown, cards.end()}, ToLibrary);
 }
 
@@ -209,8 +203,9 @@ Routine CardDisplays::AvailableToLibrary(ItemList cards) {
 }
 
 Routine CardDisplays::SacrificeToLibrary(ItemList cards) {
+  CardFlights& flights = panel_.flights;
   for (const ItemPtr& card : cards) {
-    AddChooseCardToLibrary(card, panel_.flights.PlaceOf(ToSacrifice));
+    flights.MoveCard(flights.CreateFlyer(card, flights.PlaceOf(ToSacrifice), true), ToLibrary, false);
     co_await Beat(0.1f);
   }
   PlayDrawSound();

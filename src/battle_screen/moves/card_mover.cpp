@@ -26,6 +26,8 @@ using enum AttributeType;
 constexpr float kGatherSeconds = 0.15f;
 constexpr float kSecondsBetweenCards = 0.1f;
 
+bool IsHandOrPlayArea(UnitType pile) { return pile == UnitType::HandCard || pile == UnitType::PlayedCard; }
+
 }  // namespace
 
 void AcknowledgeMove(const ItemList& cards, AttributeType destination) {
@@ -83,8 +85,9 @@ void CardMover::MoveCardProcess(const CardMoveInfo& move) {
   panel_.flights.SetPace(move.cardFrom == UnitType::PlayedCard);
   if (!StartDisplay(move)) {
     Widgets widgets = TakeWidgets(move);
-    panel_.gate.Run(move.destination == ToHand ? panel_.displays.AddUIFightItems(std::move(widgets))
-                                               : RemoveCards(std::move(widgets), move.destination));
+    panel_.gate.Run(move.destination == ToHand
+                        ? panel_.displays.AddUIFightItems(std::move(widgets))
+                        : RemoveCards(std::move(widgets), move.cardFrom, move.destination));
   }
   panel_.hand.UpdateInfos();
 }
@@ -125,7 +128,8 @@ bool CardMover::StartDisplay(const CardMoveInfo& move) {
 
 CardMover::Widgets CardMover::TakeWidgets(const CardMoveInfo& move) {
   Widgets widgets;
-  ItemList unseen = move.cards;
+  const bool fromBar = move.cardFrom == UnitType::Equip;
+  ItemList unseen = fromBar ? InOrderOfLeavingTheBar(move.cards) : move.cards;
   const auto take = [&](UIFightItem* widget) {
     const auto card = std::ranges::find(unseen, widget->item);
     if (card == unseen.end()) return;
@@ -136,18 +140,25 @@ CardMover::Widgets CardMover::TakeWidgets(const CardMoveInfo& move) {
   if (move.cardFrom == UnitType::HandCard) {
     for (UIFightItem* widget : panel_.hand.Cards() | std::views::reverse) take(widget);
   }
-  if (move.cardFrom == UnitType::HandCard || move.cardFrom == UnitType::PlayedCard) {
+  if (IsHandOrPlayArea(move.cardFrom)) {
     for (UIFightItem* widget : panel_.played.Cards()) take(widget);
     for (UIFightItem* widget : widgets) panel_.played.Release(*widget);
   }
 
   for (const ItemPtr& card : unseen) {
-    const bool fromBar = move.cardFrom == UnitType::Equip;
     const Vec2 start = fromBar ? panel_.equipment.RemoveUIEquip(card) : PlaceOf(move.cardFrom);
     widgets.emplace_back(&panel_.flights.CreateFlyer(card, start, false));
     panel_.piles.ChangeCardCount(move.cardFrom, -1);
   }
   return widgets;
+}
+
+ItemList CardMover::InOrderOfLeavingTheBar(ItemList cards) const {
+  std::ranges::stable_sort(cards, std::greater(), [this](const ItemPtr& card) {
+    const UIEquip* icon = panel_.equipment.IconOf(card);
+    return icon ? icon->index : -1;
+  });
+  return cards;
 }
 
 Vec2 CardMover::PlaceOf(UnitType pile) const {
@@ -161,7 +172,7 @@ Vec2 CardMover::PlaceOf(UnitType pile) const {
   }
 }
 
-Routine CardMover::RemoveCards(Widgets widgets, AttributeType destination) {
+Routine CardMover::RemoveCards(Widgets widgets, UnitType cardFrom, AttributeType destination) {
   // The cards leave the fan together, so that none can be played while it waits for its turn to fly.
   ItemList cards;
   for (UIFightItem* widget : widgets) {
@@ -170,9 +181,11 @@ Routine CardMover::RemoveCards(Widgets widgets, AttributeType destination) {
     panel_.hand.RemoveCardInHand(*widget);
   }
 
+  const bool oneByOne = IsHandOrPlayArea(cardFrom);
   for (UIFightItem* widget : widgets) {
     RemoveCard(*widget, destination);
-    if (widget != widgets.back()) co_await Seconds(kSecondsBetweenCards * panel_.flights.TimeScale());
+    if (oneByOne && widget != widgets.back())
+      co_await Seconds(kSecondsBetweenCards * panel_.flights.TimeScale());
   }
   if (destination != ToEquip) co_return;
   while (std::ranges::any_of(widgets, &Ref<UIFightItem>::Get)) co_await FixedStep();

@@ -45,8 +45,10 @@ class CardMover : public Component {
 
   // A widget for each card, in the order of leaving: the one that shows it, or else a new one.
   Widgets TakeWidgets(const CardMoveInfo& move);
+  // From the right, so that no icon is shifted by the gap that another leaves.
+  ItemList InOrderOfLeavingTheBar(ItemList cards) const;
   Vec2 PlaceOf(UnitType pile) const;
-  Routine RemoveCards(Widgets widgets, AttributeType destination);
+  Routine RemoveCards(Widgets widgets, UnitType cardFrom, AttributeType destination);
   void RemoveCard(UIFightItem& widget, AttributeType destination);
 
   UIFightPanel& panel_;

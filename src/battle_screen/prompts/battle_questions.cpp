@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/cards/card_manager.h"
+#include "battle/game_manager.h"
 #include "battle/units/unit.h"
 #include "battle_screen/cards/hand_fan.h"
 #include "battle_screen/cards/play_area.h"
@@ -17,6 +18,7 @@
 #include "battle_screen/ui_battle_manager.h"
 #include "battle_screen/ui_fight_panel.h"
 #include "core/events/event_manager.h"
+#include "core/lists.h"
 #include "core/model/skill.h"
 #include "core/random/list_extension.h"
 #include "widgets/cards/ui_item.h"
@@ -29,7 +31,12 @@ namespace {
 using enum AttributeType;
 
 bool IsIn(UnitType pile, const ItemPtr& card) {
-  return std::ranges::count(CardManager::GetInstance()->GetPile(pile), card) > 0;
+  return Contains(CardManager::GetInstance()->GetPile(pile), card);
+}
+
+bool IsInPlay(const ItemPtr& card) {
+  const auto& play = GameManager::GetInstance()->playingCard;
+  return play && play->card == card;
 }
 
 bool HasGrid(UnitType pile) { return pile == UnitType::LibraryCard || pile == UnitType::DiscardCard; }
@@ -116,10 +123,12 @@ void BattleQuestions::OnCardSelectedEvent(const ItemList& picks) {
   if (choices_.empty()) return;
   const CardChoice answered = std::move(choices_.front());
   choices_.pop_front();
+  // Asked now: a choice that the answer gives rise to would open by itself.
+  const bool anotherWaits = !choices_.empty();
   ShowOutcome(answered, picks);
   screen_.SetButtonsEnable(true);
   screen_.uiFightPanel.gate.QuestionEnd();
-  if (!choices_.empty()) StartRoutine(AskNextChoice());
+  if (anotherWaits) StartRoutine(AskNextChoice());
 }
 
 // The window that has just answered is given time to close.
@@ -175,9 +184,14 @@ ItemList BattleQuestions::GetUnannouncedMoves(const CardChoice& choice, const It
   ItemList moved = picks;
   if (pile == UnitType::HandCard) {
     moved.clear();
-    for (const UIFightItem* widget : panel.hand.Cards()) {
-      if (!IsIn(pile, widget->item) && !panel.mover.IsQueued(widget->item)) moved.push_back(widget->item);
+    for (const UIFightItem* widget : panel.hand.Cards()) moved.push_back(widget->item);
+    // A card that waited to be played could not be picked, but it goes with the others that were not.
+    if (has(ExceptSelectedCard)) {
+      Append(moved, Filtered(choice.cards, [&](const ItemPtr& card) {
+               return panel.played.GetPlayedCard(card) && !IsInPlay(card);
+             }));
     }
+    std::erase_if(moved, [&](const ItemPtr& card) { return IsIn(pile, card) || panel.mover.IsQueued(card); });
   } else if (choice.destination == ToHand) {
     std::erase_if(moved, [](const ItemPtr& card) { return !IsIn(UnitType::HandCard, card); });
   }

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "battle/cards/card_manager.h"
 #include "battle_screen/cards/hand_fan.h"
+#include "battle_screen/cards/play_rules.h"
 #include "battle_screen/cards/ui_fight_item.h"
 #include "battle_screen/ui_battle_manager.h"
 #include "battle_screen/ui_fight_panel.h"
@@ -152,8 +152,7 @@ void UIFightChoose::Sure() {
   ItemList cards;
   for (const UIFightItem* widget : chooseUIItems_) {
     // An effect that could not wait may have taken a card while it lay in the row.
-    if (std::ranges::count(CardManager::GetInstance()->handCards, widget->item) > 0)
-      cards.push_back(widget->item);
+    if (IsInHandPile(widget->item)) cards.push_back(widget->item);
   }
   Answer(cards);
 }

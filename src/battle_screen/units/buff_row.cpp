@@ -30,6 +30,8 @@ UIBuff::UIBuff(Node& node)
 }
 
 void UIBuff::Init(const BuffPtr& shown) {
+  // An open tooltip tells of the buff as it was.
+  GetNode().Get<UITrigger>()->OnPointerExit({});
   buff = shown;
   iconI_.sprite = buff->icon;
   durationT_.SetText(buff->isDisplayNumber ? std::to_string(std::abs(buff->times)) : "");
