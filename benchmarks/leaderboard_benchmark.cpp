@@ -27,13 +27,15 @@ struct CrowdedFile {
     Leaderboard(path, kDay).Count(kDay);
     const std::string fill = fmt::format(
         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < {}) "
-        "INSERT INTO scores (day, device, name, score) SELECT {}, 'device' || i, 'name' || i, i * 7919 % 5000 FROM n",
+        "INSERT INTO scores (day, device, name, score) SELECT {}, 'device' || i, 'name' || i, i * 7919 % "
+        "5000 FROM n",
         kEntries, kDay.time_since_epoch().count());
     const Database filled(path, fill.c_str());
   }
   ~CrowdedFile() { std::filesystem::remove(path); }
 
-  const std::string path = std::filesystem::temp_directory_path() / fmt::format("tavrin-bench-{}.db", getpid());
+  const std::string path =
+      std::filesystem::temp_directory_path() / fmt::format("tavrin-bench-{}.db", getpid());
 };
 
 struct TimedClient : HeardSocket {
@@ -50,7 +52,8 @@ std::string PageRequest(int entry) {
 }
 
 std::string RankRequest(int entry) {
-  return fmt::format(R"({{"type":"get_my_score","date":"20310314","dev":"android","devid":"device{}"}})", entry);
+  return fmt::format(R"({{"type":"get_my_score","date":"20310314","dev":"android","devid":"device{}"}})",
+                     entry);
 }
 
 void LeaderboardLatency(benchmark::State& state, std::string (*request)(int entry)) {
@@ -66,13 +69,15 @@ void LeaderboardLatency(benchmark::State& state, std::string (*request)(int entr
   for (int i = 0; i < kConnections; ++i) {
     TimedClient& client = clients.emplace_back(*network, server.Address());
     client.answered = [&, self = &client](const std::string& reply, Clock::duration took) {
-      allGood = allGood && reply.find("\"score\"") != std::string::npos && reply.find("-1") == std::string::npos;
+      allGood =
+          allGood && reply.find("\"score\"") != std::string::npos && reply.find("-1") == std::string::npos;
       milliseconds.push_back(std::chrono::duration<double, std::milli>(took).count());
       idle.push_back(self);
     };
     idle.push_back(&client);
   }
-  if (!std::ranges::all_of(clients, &TimedClient::AwaitOpen)) return state.SkipWithError("a connection failed");
+  if (!std::ranges::all_of(clients, &TimedClient::AwaitOpen))
+    return state.SkipWithError("a connection failed");
 
   std::minstd_rand random;
   for ([[maybe_unused]] auto _ : state) {

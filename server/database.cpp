@@ -23,7 +23,9 @@ Statement::Statement(Database& database, const char* sql) : handle_(nullptr, sql
 
 void Statement::Reset() { sqlite3_reset(handle_.get()); }
 
-void Statement::Bind(int index, std::int64_t value) { Check(sqlite3_bind_int64(handle_.get(), index, value)); }
+void Statement::Bind(int index, std::int64_t value) {
+  Check(sqlite3_bind_int64(handle_.get(), index, value));
+}
 
 void Statement::Bind(int index, std::string_view value) {
   Check(sqlite3_bind_text64(handle_.get(), index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));

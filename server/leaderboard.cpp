@@ -103,7 +103,8 @@ std::vector<Leaderboard::Entry> Leaderboard::Page(Day day, int page) {
 std::vector<Leaderboard::Place>& Leaderboard::Ranking(Day day) {
   if (const auto known = rankings_.find(day); known != rankings_.end()) return known->second;
   std::vector<Place> ranking;
-  for (const auto& [score, id] : findPlaces_.Rows<int, std::int64_t>(Number(day))) ranking.push_back({score, id});
+  for (const auto& [score, id] : findPlaces_.Rows<int, std::int64_t>(Number(day)))
+    ranking.push_back({score, id});
   return rankings_[day] = std::move(ranking);
 }
 

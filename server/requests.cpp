@@ -69,7 +69,8 @@ Message GetSeed(const Request& request) {
 Message SendSeed(const Request& request) {
   const auto day = request.Date(protocol::kSeedDayPattern);
   const auto seed = protocol::ParseInt(request.Text("seed"));
-  return Status(request.policy.acceptSeeds && day && seed && request.board.SetSeed(*day, *seed, request.Today()));
+  return Status(request.policy.acceptSeeds && day && seed &&
+                request.board.SetSeed(*day, *seed, request.Today()));
 }
 
 Message SendName(const Request& request) {
@@ -108,11 +109,13 @@ Message GetLeaderboard(const Request& request) {
 }
 
 using Handler = Message (*)(const Request&);
-const std::map<std::string_view, Handler> kHandlers = {
-    {protocol::kGetSeed, GetSeed},       {protocol::kSendSeed, SendSeed},
-    {protocol::kSendName, SendName},     {protocol::kServerCheckName, CheckName},
-    {protocol::kSendScore, SendScore},   {protocol::kGetMyScore, GetMyScore},
-    {protocol::kGetLeaderboard, GetLeaderboard}};
+const std::map<std::string_view, Handler> kHandlers = {{protocol::kGetSeed, GetSeed},
+                                                       {protocol::kSendSeed, SendSeed},
+                                                       {protocol::kSendName, SendName},
+                                                       {protocol::kServerCheckName, CheckName},
+                                                       {protocol::kSendScore, SendScore},
+                                                       {protocol::kGetMyScore, GetMyScore},
+                                                       {protocol::kGetLeaderboard, GetLeaderboard}};
 
 }  // namespace
 

@@ -4,12 +4,12 @@
 #include <set>
 
 #include "battle/cards/card_skills.h"
-#include "core/lists.h"
 #include "battle/skills/hits.h"
 #include "battle/units/camp_db.h"
 #include "battle/units/unit.h"
 #include "battle/units/unit_data.h"
 #include "core/content/content_loader.h"
+#include "core/lists.h"
 #include "core/model/item_db.h"
 #include "core/model/skill_db.h"
 #include "engine/animation/rig.h"

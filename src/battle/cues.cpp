@@ -52,7 +52,8 @@ void ClearIdleEffects() {
 void ShakeCamera(float damage) {
   Camera* camera = Find<Camera>();
   if (!camera || damage < 0 || !GameManager::Host().GetCameraShake()) return;
-  CameraShake shake = std::ranges::find_if(kJolts, [&](const Jolt& jolt) { return damage >= jolt.leastDamage; })->shake;
+  CameraShake shake =
+      std::ranges::find_if(kJolts, [&](const Jolt& jolt) { return damage >= jolt.leastDamage; })->shake;
   shake.uiModifier = 1;
   camera->Shake(shake);
 }

@@ -29,8 +29,8 @@ constexpr float kLastWordsSeconds = 2.2f;
 
 // What a battle leaves among the hero's own entries.
 constexpr AttributeType kBattleAttributes[] = {
-    Acted,          Defense,        Energy,      HeroSkillEnergy,
-    DiscardingCard, DestroyingCard, HandingCard, LibraryingCard,  EquipingCard,
+    Acted,          Defense,     Energy,         HeroSkillEnergy, DiscardingCard,
+    DestroyingCard, HandingCard, LibraryingCard, EquipingCard,
 };
 
 template <class T>
@@ -53,14 +53,14 @@ void GameManager::AddTo(Node& node) {
 
 void GameManager::OnEnable() {
   Listen(EventManager::OnStatusEvent(), OnStatusEvent);
-  Listen(EventManager::OnAttackStartEvent(),
-         [](Unit* attacker, const SkillPtr& skill, Unit* enemy) {
-           if (skill) AttackStart(attacker, *skill, enemy);
-         });
-  Listen(EventManager::OnCardSelectedEvent(), [this](const ItemList& cards, const SkillPtr& skill,
-                                                     const Status& status, AttributeType destination, CardUIOption) {
-    if (gameState != GameState::BattleEnd) OnCardSelectedEvent(cards, *skill, status, destination);
+  Listen(EventManager::OnAttackStartEvent(), [](Unit* attacker, const SkillPtr& skill, Unit* enemy) {
+    if (skill) AttackStart(attacker, *skill, enemy);
   });
+  Listen(EventManager::OnCardSelectedEvent(),
+         [this](const ItemList& cards, const SkillPtr& skill, const Status& status, AttributeType destination,
+                CardUIOption) {
+           if (gameState != GameState::BattleEnd) OnCardSelectedEvent(cards, *skill, status, destination);
+         });
 }
 
 BattleHost& GameManager::Host() { return Require<BattleHost>("The scene has no BattleHost"); }
@@ -76,7 +76,9 @@ bool GameManager::isPlayerTurn() const {
   return gameState == GameState::BattleEnd || (selectedUnit && selectedUnit == player && !isTurnExchange);
 }
 
-bool GameManager::IsBoardIdle() const { return !isSkillRunning && skillInfos.empty() && !Screen().HaveCardMove(); }
+bool GameManager::IsBoardIdle() const {
+  return !isSkillRunning && skillInfos.empty() && !Screen().HaveCardMove();
+}
 
 Routine GameManager::UntilIdle() const {
   do {
@@ -93,8 +95,8 @@ Routine GameManager::UntilSettled() const {
 void GameManager::TurnPass() { flow_->TurnPass(); }
 
 void GameManager::CheckTurnEndTip() {
-  const bool canBurnACard =
-      player && player->basicStatus.Has(ConsumeCardsToGainEnergy) && CardManager::GetInstance()->handCards.size() >= 2;
+  const bool canBurnACard = player && player->basicStatus.Has(ConsumeCardsToGainEnergy) &&
+                            CardManager::GetInstance()->handCards.size() >= 2;
   Screen().TurnEndHint(!canBurnACard && !Screen().HavePlayableCard());
 }
 
@@ -109,7 +111,8 @@ void GameManager::ResetBattle(bool isExitGame) {
   if (Unit* hero = player) {
     for (const AttributeType attribute : kBattleAttributes) hero->basicStatus.SetAttribute(attribute, 0);
     // A blow may have landed in the last moment of a battle that he went on to win.
-    if (!hero->IsDead() && !hero->basicStatus.Has(HealthPoint)) hero->basicStatus.SetAttribute(HealthPoint, 1);
+    if (!hero->IsDead() && !hero->basicStatus.Has(HealthPoint))
+      hero->basicStatus.SetAttribute(HealthPoint, 1);
     hero->UpdateStatus();
     if (!isExitGame) hero->RemoveAllBuff();
   }
@@ -127,7 +130,8 @@ void GameManager::FireSkill(Unit& attacker, const Data& data, Unit* target, cons
   pool_->FireSkill(attacker, data, target, card);
 }
 
-void GameManager::FireSkills(Unit& attacker, std::span<const Data> entries, Unit* target, const ItemPtr& card) {
+void GameManager::FireSkills(Unit& attacker, std::span<const Data> entries, Unit* target,
+                             const ItemPtr& card) {
   for (const Data& entry : entries) {
     if (entry.dataType == DataType::Skill) FireSkill(attacker, entry, target, card);
   }

@@ -92,7 +92,8 @@ void RankingBoard::ShowRanking(const std::vector<std::string>& nameList, const s
   const auto entries = std::min(std::ssize(nameList), std::ssize(scoreList));
   for (int i = 0; i < kPageSize; ++i) {
     if (i < entries) {
-      subRanks_[i]->Init(std::to_string(rankPage_ * kPageSize + i + 1), nameList[i], std::to_string(scoreList[i]));
+      subRanks_[i]->Init(std::to_string(rankPage_ * kPageSize + i + 1), nameList[i],
+                         std::to_string(scoreList[i]));
     } else {
       subRanks_[i]->Init({}, {}, {});
     }

@@ -28,8 +28,8 @@ void SocketManager::ServerCheckName() {
 }
 
 void SocketManager::GetMyScore(const std::string& date) {
-  StartRoutine(Request(
-      Encode({{"type", protocol::kGetMyScore}, {"date", date}, {"dev", kPlatform}, {"devid", GetDeviceID()}})));
+  StartRoutine(Request(Encode(
+      {{"type", protocol::kGetMyScore}, {"date", date}, {"dev", kPlatform}, {"devid", GetDeviceID()}})));
 }
 
 void SocketManager::GetLeaderBoard(const std::string& date, int page) {
@@ -57,7 +57,8 @@ void SocketManager::SentScore(int score, const std::string& date) {
 }
 
 void SocketManager::SentSeed(const std::string& date, int seed) {
-  StartRoutine(Request(Encode({{"type", protocol::kSendSeed}, {"date", date}, {"seed", std::to_string(seed)}})));
+  StartRoutine(
+      Request(Encode({{"type", protocol::kSendSeed}, {"date", date}, {"seed", std::to_string(seed)}})));
 }
 
 Routine SocketManager::Request(std::string message) {
@@ -93,7 +94,8 @@ void SocketManager::OnOpen() {
 }
 
 void SocketManager::OnMessageReceived(const std::string& message) {
-  if (const auto reply = ParseReply(message)) std::visit([this](const auto& kind) { Announce(kind); }, *reply);
+  if (const auto reply = ParseReply(message))
+    std::visit([this](const auto& kind) { Announce(kind); }, *reply);
 }
 
 void SocketManager::OnClosed(std::uint16_t code, const std::string& message) {

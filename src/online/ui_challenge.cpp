@@ -33,8 +33,9 @@ constexpr int kDaysPlannedAhead = 2000;
 constexpr float kSecondsBetweenSeeds = 0.1f;
 
 // Ours is the first; the others are what another server is likely to write.
-constexpr std::string_view kTimePatterns[] = {protocol::kTimePattern, "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-ddTHH:mm:ssZ",
-                                              "yyyy/MM/dd HH:mm:ss",  "yyyy-MM-dd",          "yyyy/MM/dd"};
+constexpr std::string_view kTimePatterns[] = {protocol::kTimePattern, "yyyy-MM-ddTHH:mm:ss",
+                                              "yyyy-MM-ddTHH:mm:ssZ", "yyyy/MM/dd HH:mm:ss",
+                                              "yyyy-MM-dd",           "yyyy/MM/dd"};
 
 std::optional<sys_seconds> ParseServerTime(std::string_view text) {
   for (const std::string_view pattern : kTimePatterns) {
@@ -76,7 +77,9 @@ void UIChallenge::BuildNotice(Node& page) {
 }
 
 void UIChallenge::BuildFooter(Node& page) {
-  AddButton(page, "Close", "ChallengeReturn", [this] { Return(); }).GetNode().Pin(kBottomLeft, {kMargin, kFooterY});
+  AddButton(page, "Close", "ChallengeReturn", [this] { Return(); })
+      .GetNode()
+      .Pin(kBottomLeft, {kMargin, kFooterY});
   lastTimeT_ = &AddText(page, "Countdown", {}, theme::kStrong, {900, theme::kButtonSize.y});
   lastTimeT_->GetNode().Pin(kBottom, {0, kFooterY});
   startButton_ = &AddButton(page, "Start", "ChallengeStart", [this] { StartGame(); }, ButtonStyle::Primary);
@@ -94,7 +97,8 @@ void UIChallenge::Start() {
   if (!ArchiveManager::GetInstance()->GetGameName().empty()) SocketManager::GetInstance()->ServerCheckName();
 }
 
-void UIChallenge::OnSocketMessageSeedReceived(int root, const std::string& time, const std::string& startDay) {
+void UIChallenge::OnSocketMessageSeedReceived(int root, const std::string& time,
+                                              const std::string& startDay) {
   const auto serverTime = ParseServerTime(time);
   const auto start = ParseServerTime(startDay);
   if (!serverTime || !start || isLeaving_) return;
@@ -145,7 +149,8 @@ void UIChallenge::StartGame() {
   isLeaving_ = true;
   archives.SetAttributeData(challenge_->attributeUIDatas);
   archives.CreateNewArchive(ArchiveType::Challenge, challenge_->unitID, challenge_->deathLevel,
-                            challenge_->difficultyLevel, protocol::FormatDate(serverTime_, protocol::kDayPattern));
+                            challenge_->difficultyLevel,
+                            protocol::FormatDate(serverTime_, protocol::kDayPattern));
 }
 
 void UIChallenge::Return() {
@@ -170,8 +175,8 @@ Routine UIChallenge::RandomNewSeed() {
     const std::vector<RandomSeed> todaysStreams = random.GetRandomSeed();
     latest = DrawChallengeUnlike(ChallengeDB::LoadDB(), *latest);
     if (latest) {
-      SocketManager::GetInstance()->SentSeed(protocol::FormatDate(serverTime_ + days(day), protocol::kSeedDayPattern),
-                                             random.GetRootSeed());
+      SocketManager::GetInstance()->SentSeed(
+          protocol::FormatDate(serverTime_ + days(day), protocol::kSeedDayPattern), random.GetRootSeed());
     }
     random.SetRandomSeed(todaysSeed, todaysStreams);
   }

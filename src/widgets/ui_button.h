@@ -32,7 +32,7 @@ class UIButton : public Component, public HoverHandler, public ClickHandler {
   Ref<Image> background;
   Ref<Text> text;
   Ref<Text> countT;
-  Ref<Node> glyph;  // Faint while the button is disabled.
+  Ref<Node> glyph;   // Faint while the button is disabled.
   Ref<Node> cursor;  // Shown while hovered.
 
   // The Size kind. The speed is in scale a second.

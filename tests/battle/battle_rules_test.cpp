@@ -15,8 +15,9 @@ std::vector<std::string> FaultsOf(const std::string& table, const std::string& r
   AddCoreContent(loader);
   AddBattleContent(loader);
   AddFigureRules(loader, *arena.assets);
-  ContentFiles files = {{"tables/CampDB.json", R"([{"ID": 0, "isPlayerCamp": true}, {"ID": 2, "isAICamp": true}])"},
-                        {"tables/SkillDB.json", R"([{"ID": 1, "skillSelectType": "Select", "effects": ["Damage 1"]}])"}};
+  ContentFiles files = {
+      {"tables/CampDB.json", R"([{"ID": 0, "isPlayerCamp": true}, {"ID": 2, "isAICamp": true}])"},
+      {"tables/SkillDB.json", R"([{"ID": 1, "skillSelectType": "Select", "effects": ["Damage 1"]}])"}};
   files["tables/" + table + "/more.json"] = "[" + rows + "]";
   return loader.Check(files).faults;
 }
@@ -45,7 +46,8 @@ TEST(BattleRules, DataThatWouldSpoilABattleIsReported) {
       {"ItemDB", R"({"ID": 1, "icon": "a"}, {"ID": 2, "icon": "a"})", "icon of its own"},
       {"ItemDB", R"({"ID": 1, "selectType": "AutoTarget", "effects": ["Skill 1"]})", "to be aimed"},
   };
-  for (const auto& [table, rows, fault] : cases) EXPECT_THAT(FaultsOf(table, rows), Contains(HasSubstr(fault))) << rows;
+  for (const auto& [table, rows, fault] : cases)
+    EXPECT_THAT(FaultsOf(table, rows), Contains(HasSubstr(fault))) << rows;
 }
 
 }  // namespace

@@ -246,9 +246,10 @@ TEST(CardPlay, EquipmentOffersItsOptionEachTurnAndStays) {
 }
 
 TEST(CardPlay, AnAnswerDoesNotBringBackEquipmentThatWasLostMeanwhile) {
-  Arena battle({.cards = R"({"ID": 10, "cardAbilityType": "Equip", "effects": ["ToEquip"],
+  Arena battle(
+      {.cards = R"({"ID": 10, "cardAbilityType": "Equip", "effects": ["ToEquip"],
                              "optionsEffects": ["on TurnEnd: Skill 751"]})",
-                .skills = R"({"ID": 10, "joinPool": false, "skillTargetType": "Equip", "effects": ["ToDestroy"]})"});
+       .skills = R"({"ID": 10, "joinPool": false, "skillTargetType": "Equip", "effects": ["ToDestroy"]})"});
   battle.Start(Arena::Deck({10}), {kDummy});
   battle.Play(10);
   battle.EndTurn();

@@ -47,10 +47,14 @@ TEST(Hits, AUnitsBlowsOnItself) {
     const char* skill;
     int life;
     int block;
-  } cases[] = {{"DefensePower 3", 20, 5}, {"TakeDamage 5", 17, 0}, {"TakeDamage 5, PierceDamage", 15, 2},
-               {"TakeDamage 5, PierceDamage, CannotDiscard", 20, 0}, {"TakeDamage 17, PierceDamage", 3, 2}};
+  } cases[] = {{"DefensePower 3", 20, 5},
+               {"TakeDamage 5", 17, 0},
+               {"TakeDamage 5, PierceDamage", 15, 2},
+               {"TakeDamage 5, PierceDamage, CannotDiscard", 20, 0},
+               {"TakeDamage 17, PierceDamage", 3, 2}};
   for (const auto& [skill, life, block] : cases) {
-    Arena battle({.skills = fmt::format(R"({{"ID": 10, "skillTargetType": "Self", "effects": ["{}"]}})", skill)});
+    Arena battle(
+        {.skills = fmt::format(R"({{"ID": 10, "skillTargetType": "Self", "effects": ["{}"]}})", skill)});
     battle.Start(Arena::Deck({}), {kDummy});
     battle.Hero()->SetBasicAttribute(AttributeType::Defense, 2);
     battle.Fire(battle.Hero(), 10);
@@ -70,10 +74,12 @@ TEST(Hits, LifeIsStolenAndBrokenBlockIsNoticed) {
 }
 
 TEST(Hits, AnAreaAttackRollsOnceAndStrikesTheHeaviestFirst) {
-  Arena battle({.cards = Arena::Card(10, "Skill 10, AOEAttack"), .skills = Aimed("Damage 10, CriticalHit 100"),
+  Arena battle({.cards = Arena::Card(10, "Skill 10, AOEAttack"),
+                .skills = Aimed("Damage 10, CriticalHit 100"),
                 .units = Arena::Foe(10, R"("weight": 0.2)") + "," + Arena::Foe(11, R"("weight": 0.7)")});
   std::vector<int> fallen;
-  const Connection noting = EventManager::OnUnitDeathEvent().Connect([&](Unit* unit) { fallen.push_back(unit->ID); });
+  const Connection noting =
+      EventManager::OnUnitDeathEvent().Connect([&](Unit* unit) { fallen.push_back(unit->ID); });
   battle.Start(Arena::Deck({10}), {11, kDummy, 10});
   battle.Play(10, battle.Enemy(1));
   EXPECT_THAT(fallen, ElementsAre(kDummy, 11, 10));
@@ -121,8 +127,8 @@ TEST(FollowUp, NewCardsAreMergedCappedAndDealtByWhoGivesThem) {
   const struct {
     const char* bag;
     int copies;
-  } cases[] = {{"Item 1 2, Item 1 3", 5}, {"Item 1 2, Item 1 =3", 3}, {"Item 1 500", 200}, {"Item 1 -1", 0},
-               {"Defense 4, Item 1 Defense", 4}, {"Item 77 1", 0}};
+  } cases[] = {{"Item 1 2, Item 1 3", 5}, {"Item 1 2, Item 1 =3", 3},       {"Item 1 500", 200},
+               {"Item 1 -1", 0},          {"Defense 4, Item 1 Defense", 4}, {"Item 77 1", 0}};
   for (const auto& [bag, copies] : cases) {
     Arena battle;
     battle.Start(Arena::Deck({}), {kDummy});

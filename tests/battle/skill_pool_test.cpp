@@ -9,32 +9,37 @@ using testing::Pair;
 
 std::vector<std::pair<int, float>> Queued() {
   std::vector<std::pair<int, float>> entries;
-  for (const SkillInfo& entry : Arena::Game().skillInfos) entries.emplace_back(entry.skill.ID, entry.skill.value);
+  for (const SkillInfo& entry : Arena::Game().skillInfos)
+    entries.emplace_back(entry.skill.ID, entry.skill.value);
   return entries;
 }
 
 TEST(SkillPool, ReactionsGoFirstByPriorAndRepeatsMerge) {
-  Arena battle({.skills = R"({"ID": 10, "joinPool": false, "prior": 2}, {"ID": 11, "joinPool": false, "prior": 1},
+  Arena battle(
+      {.skills = R"({"ID": 10, "joinPool": false, "prior": 2}, {"ID": 11, "joinPool": false, "prior": 1},
                              {"ID": 12, "joinPool": false, "prior": 2}, {"ID": 13, "fireWithPreviousSkill": true},
                              {"ID": 14})"});
   battle.Start(Arena::Deck({}), {kDummy});
   for (const int skillID : {13, 14, 14, 1, 14, 10, 11, 12}) battle.Queue(battle.Hero(), skillID);
   battle.Queue(battle.Hero(), 14, battle.Enemy());
-  EXPECT_THAT(Queued(), ElementsAre(Pair(13, 1), Pair(11, 1), Pair(10, 1), Pair(12, 1), Pair(14, 2), Pair(1, 1),
-                                    Pair(14, 1), Pair(14, 1)));
+  EXPECT_THAT(Queued(), ElementsAre(Pair(13, 1), Pair(11, 1), Pair(10, 1), Pair(12, 1), Pair(14, 2),
+                                    Pair(1, 1), Pair(14, 1), Pair(14, 1)));
   battle.driver.Step();
   EXPECT_EQ(Queued().size(), 7) << "one entry in a frame";
 }
 
 TEST(SkillPool, ASwingLandsOnItsHitFrameAndOnlyReactionsOvertakeIt) {
-  Arena battle({.skills = R"({"ID": 10, "effects": ["Damage 1"]}, {"ID": 11, "joinPool": false, "effects": ["Damage 2"]})"});
+  Arena battle(
+      {.skills =
+           R"({"ID": 10, "effects": ["Damage 1"]}, {"ID": 11, "joinPool": false, "effects": ["Damage 2"]})"});
   battle.Start(Arena::Deck({}), {kDummy});
   battle.Queue(battle.Hero(), 1, battle.Enemy(), 2.9f);
   battle.driver.Step(2);
   battle.Queue(battle.Hero(), 10);
   battle.Queue(battle.Hero(), 11);
   battle.Settle();
-  EXPECT_THAT(battle.View(battle.Enemy()).numbers, ElementsAre("2 9E0200", "6 9E0200", "6 9E0200", "1 9E0200"));
+  EXPECT_THAT(battle.View(battle.Enemy()).numbers,
+              ElementsAre("2 9E0200", "6 9E0200", "6 9E0200", "1 9E0200"));
 }
 
 TEST(SkillPool, ASecondSwingOrAFlinchLosesNoSkill) {
@@ -51,7 +56,9 @@ TEST(SkillPool, ASecondSwingOrAFlinchLosesNoSkill) {
 
 TEST(SkillPool, AnAttackerThatLeavesInMidSwingFreesTheBoard) {
   for (const char* blow : {"Damage 20", "TargetDisappear"}) {
-    Arena battle({.skills = fmt::format(R"({{"ID": 10, "joinPool": false, "skillSelectType": "Select", "effects": ["{}"]}})", blow)});
+    Arena battle(
+        {.skills = fmt::format(
+             R"({{"ID": 10, "joinPool": false, "skillSelectType": "Select", "effects": ["{}"]}})", blow)});
     battle.Start(Arena::Deck({}), {kBrute, kDummy});
     battle.Game().TurnPass();
     ASSERT_TRUE(battle.driver.WaitUntil([&] { return battle.Game().isSkillRunning; }));
@@ -70,7 +77,8 @@ TEST(SkillPool, AnAnimationThatTheFigureLacksFiresAtOnce) {
 }
 
 TEST(SkillPool, SpacedRepeatsHoldTheTurnAndStopWhenAFiringFails) {
-  Arena battle({.skills = R"({"ID": 10, "skillSelectType": "Select", "fireConditions": "Target HealthPoint > 17",
+  Arena battle(
+      {.skills = R"({"ID": 10, "skillSelectType": "Select", "fireConditions": "Target HealthPoint > 17",
                               "effects": ["Damage 1, SkillMultiplyDelay 500"]})"});
   battle.Start(Arena::Deck({}), {kDummy});
   battle.Queue(battle.Hero(), 10, battle.Enemy(), 9);
@@ -83,7 +91,9 @@ TEST(SkillPool, SpacedRepeatsHoldTheTurnAndStopWhenAFiringFails) {
 }
 
 TEST(SkillPool, AnEnemysConditionsReadTheHero) {
-  Arena battle({.skills = R"({"ID": 10, "skillTargetType": "Player", "fireConditions": "Energy == 3", "effects": ["Damage 1"]})"});
+  Arena battle(
+      {.skills =
+           R"({"ID": 10, "skillTargetType": "Player", "fireConditions": "Energy == 3", "effects": ["Damage 1"]})"});
   battle.Start(Arena::Deck({kCut}), {kDummy});
   battle.Fire(battle.Enemy(), 10);
   battle.Play(kCut);
@@ -104,12 +114,13 @@ TEST(SkillPool, ASkillWithNobodyToStrikeIsSkipped) {
 }
 
 TEST(SkillPool, TargetsAreFoundByKind) {
-  Arena battle({.skills = R"({"ID": 10, "joinPool": false, "skillTargetType": "LastAttacker", "effects": ["Damage 3"]},
+  Arena battle(
+      {.skills = R"({"ID": 10, "joinPool": false, "skillTargetType": "LastAttacker", "effects": ["Damage 3"]},
       {"ID": 11, "targetCount": 9, "targetConditions": "Target HealthPoint < 20", "effects": ["Damage 1, Skill 12"]},
       {"ID": 12, "skillTargetType": "LastTarget", "effects": ["Damage 2"]},
       {"ID": 13, "skillTargetType": "Teammate", "exceptSelf": true, "effects": ["Target DefensePower 4"]},
       {"ID": 14, "effects": ["SummonDeath"]})",
-                .heroEffects = R"("on UnderAttack: Skill 10", "TakeDeathAsTarget")"});
+       .heroEffects = R"("on UnderAttack: Skill 10", "TakeDeathAsTarget")"});
   battle.Start(Arena::Deck({}), {kDummy, kBrute});
   battle.EndTurn();
   EXPECT_EQ(battle.Health(battle.Enemy(1)), 17) << "thorns";
@@ -131,8 +142,10 @@ TEST(StatusDispatcher, QueuesSkillsFirstThenRaisesEachCommandInOrder) {
     heard.push_back(fmt::format("{} {} {}, {} queued", event, a, b, battle.Game().skillInfos.size()));
   };
   const Connection connections[] = {
-      EventManager::OnItemQuantityChangeEvent().Connect([&](int ID, int change) { note("item", ID, change); }),
-      EventManager::OnDialogEvent().Connect([&](int ID, DialogState state) { note("dialog", ID, static_cast<int>(state)); }),
+      EventManager::OnItemQuantityChangeEvent().Connect(
+          [&](int ID, int change) { note("item", ID, change); }),
+      EventManager::OnDialogEvent().Connect(
+          [&](int ID, DialogState state) { note("dialog", ID, static_cast<int>(state)); }),
       EventManager::OnReportEvent().Connect([&](int ID) { note("report", ID); })};
 
   EventManager::Status(Spelled<Status>("Skill 10, Report 1"));

@@ -7,7 +7,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-void Give(Unit* unit, const std::string& buff) { unit->AddBuff(*Authored<Buff>(buff).Clone(), unit->GetBasicStatus()); }
+void Give(Unit* unit, const std::string& buff) {
+  unit->AddBuff(*Authored<Buff>(buff).Clone(), unit->GetBasicStatus());
+}
 
 TEST(Buffs, StacksAddUpCancelAndFlip) {
   const struct {
@@ -43,7 +45,8 @@ TEST(Buffs, TheyStepAtTheirMomentAndMayLoop) {
   Arena battle;
   battle.Start(Arena::Deck({}), {kDummy});
   Give(battle.Hero(), R"({"ID": 1, "times": -2, "releaseTime": "TurnEnd"})");
-  Give(battle.Hero(), R"({"ID": 2, "times": 1, "loopCounter": 2, "releaseTime": "TurnEnd", "releaseEffects": ["Room 1"]})");
+  Give(battle.Hero(),
+       R"({"ID": 2, "times": 1, "loopCounter": 2, "releaseTime": "TurnEnd", "releaseEffects": ["Room 1"]})");
   Give(battle.Hero(), R"({"ID": 3, "effects": ["CurBuffTimes Energy"]})");
   battle.EndTurn();
   EXPECT_EQ(battle.Stacks(battle.Hero(), 1), -1);
@@ -70,15 +73,17 @@ TEST(Buffs, SomeEndWithACasterWhoIsGone) {
 TEST(Buffs, ApplyEffectsCanFillTheNewMaximum) {
   Arena battle;
   battle.Start(Arena::Deck({}), {kDummy});
-  Give(battle.Enemy(), R"({"ID": 1, "effects": ["HealthPointMax 30"], "applyEffects": ["FullHPWhenApplyBuff, Item 1 1"]})");
+  Give(battle.Enemy(),
+       R"({"ID": 1, "effects": ["HealthPointMax 30"], "applyEffects": ["FullHPWhenApplyBuff, Item 1 1"]})");
   EXPECT_EQ(battle.Health(battle.Enemy()), 50);
   EXPECT_EQ(battle.Life(), 21);
 }
 
 TEST(Unit, OnePassiveDoesNotStack) {
-  Arena battle({.skills = R"({"ID": 771, "skillType": "PassiveSkill", "effects": ["Damage 1"]},
+  Arena battle(
+      {.skills = R"({"ID": 771, "skillType": "PassiveSkill", "effects": ["Damage 1"]},
                              {"ID": 772, "skillType": "PassiveSkill", "effects": ["Damage 10"]})",
-                .units = Arena::Foe(10, R"("passiveSkillStatus": "Skill 771, Skill 771, Skill 772, Skill 772")")});
+       .units = Arena::Foe(10, R"("passiveSkillStatus": "Skill 771, Skill 771, Skill 772, Skill 772")")});
   battle.Start(Arena::Deck({}), {10});
   EXPECT_EQ(battle.Read(battle.Enemy(), AttributeType::Damage), 21);
   battle.Enemy()->RemoveSkill(772);
@@ -104,16 +109,18 @@ TEST(Camps, EqualSpeedsFallInAFixedOrder) {
     Arena battle;
     battle.Start(Arena::Deck({}), {kDummy, kDummy, kDummy});
     UnitList units;
-    for (int i = 0; i < 3; ++i) units.emplace_back(battle.Enemy(i))->SetBasicAttribute(AttributeType::Speed, speeds[i]);
+    for (int i = 0; i < 3; ++i)
+      units.emplace_back(battle.Enemy(i))->SetBasicAttribute(AttributeType::Speed, speeds[i]);
     SortBySpeed(units);
     EXPECT_THAT(units, ElementsAre(battle.Enemy(order[0]), battle.Enemy(order[1]), battle.Enemy(order[2])));
   }
 }
 
 TEST(Camps, MinionsFillFreeSlotsWaitARoundAndFallWithTheirSummoner) {
-  Arena battle({.skills = R"({"ID": 10, "skillTargetType": "Self", "effects": ["Unit 2 BeSummoned 3, InheritHP"]},
+  Arena battle(
+      {.skills = R"({"ID": 10, "skillTargetType": "Self", "effects": ["Unit 2 BeSummoned 3, InheritHP"]},
                              {"ID": 11, "skillSelectType": "Select", "effects": ["Damage 50"]})",
-                .units = Arena::Foe(10, R"("skillStatus": "Skill 10")", "HealthPoint -5")});
+       .units = Arena::Foe(10, R"("skillStatus": "Skill 10")", "HealthPoint -5")});
   battle.Start(Arena::Deck({}), {10}, /*summonSlots=*/2);
   Give(battle.Enemy(), R"({"ID": 1, "times": 2, "effects": ["InheritBuff"]})");
   battle.EndTurn();
@@ -158,7 +165,8 @@ TEST(Intents, RotationsWalkOrDrawWithoutRepeatsAndNeverHang) {
     for (int turn = 0; turn < 4; ++turn) {
       const int before = battle.Enemy()->selectedSkillIndex;
       battle.EndTurn();
-      EXPECT_EQ(battle.Enemy()->selectedSkillIndex, changes.empty() ? 1 - before : before + changes[turn]) << rotation;
+      EXPECT_EQ(battle.Enemy()->selectedSkillIndex, changes.empty() ? 1 - before : before + changes[turn])
+          << rotation;
     }
   }
 }
@@ -185,8 +193,9 @@ TEST(Intents, TheNumberIsWhatTheSkillWouldDo) {
                {"Skill 10", "Self", "DefensePower 5, Skill 2", "6"},
                {"Skill 10", "Self", "Skill 10", ""}};
   for (const auto& [entry, target, effects, number] : cases) {
-    Arena battle({.skills = fmt::format(R"({{"ID": 10, "intentIcon": "i", "skillTargetType": "{}", "effects": ["{}"]}})",
-                                        target, effects),
+    Arena battle({.skills = fmt::format(
+                      R"({{"ID": 10, "intentIcon": "i", "skillTargetType": "{}", "effects": ["{}"]}})",
+                      target, effects),
                   .units = Arena::Foe(10, fmt::format(R"("skillStatus": "{}")", entry)),
                   .heroEffects = R"("on UnderAttack: Target Damage +50%")"});
     battle.Start(Arena::Deck({}), {10});

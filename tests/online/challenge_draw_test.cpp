@@ -14,7 +14,8 @@ using testing::HasSubstr;
 
 AttributeUIData Modifier(AttributeType type, bool positive, std::vector<AttributeType> mutexTypes = {},
                          std::vector<int> mutexUnitIDs = {}) {
-  return {.attributeType = type, .positive = positive, .mutexTypes = mutexTypes, .mutexUnitIDs = mutexUnitIDs};
+  return {
+      .attributeType = type, .positive = positive, .mutexTypes = mutexTypes, .mutexUnitIDs = mutexUnitIDs};
 }
 
 std::vector<AttributeType> Types(const Modifiers& modifiers) {
@@ -30,9 +31,10 @@ class ChallengeDraw : public testing::Test {
 };
 
 TEST_F(ChallengeDraw, TakesOneValueOfItsStreamForEachChoiceInAFixedOrder) {
-  const ChallengeDB table{{{1}, {2}, {3}},
-                          {Modifier(ShopDiscount, true), Modifier(MoreElite, false), Modifier(DoubleHeal, true),
-                           Modifier(StartWithDoom, false), Modifier(NoNormalCards, true)}};
+  const ChallengeDB table{
+      {{1}, {2}, {3}},
+      {Modifier(ShopDiscount, true), Modifier(MoreElite, false), Modifier(DoubleHeal, true),
+       Modifier(StartWithDoom, false), Modifier(NoNormalCards, true)}};
   const auto next = [&](std::size_t max) { return random.RandomRange0(max, SeedKey::ChallengeMode); };
   for (int seed = 0; seed < 200; ++seed) {
     random.SetChallengeRootSeed(seed);
@@ -50,10 +52,11 @@ TEST_F(ChallengeDraw, TakesOneValueOfItsStreamForEachChoiceInAFixedOrder) {
 
     random.SetChallengeRootSeed(seed);
     const Challenge drawn = DrawChallenge(table, 8, 6).value();
-    EXPECT_EQ(std::tuple(drawn.unitID, drawn.deathLevel, drawn.difficultyLevel), std::tuple(hero, death, hard));
-    EXPECT_THAT(Types(drawn.attributeUIDatas), testing::ElementsAre(third.positive ? help : hindrance,
-                                                                    third.positive ? hindrance : help,
-                                                                    third.attributeType));
+    EXPECT_EQ(std::tuple(drawn.unitID, drawn.deathLevel, drawn.difficultyLevel),
+              std::tuple(hero, death, hard));
+    EXPECT_THAT(Types(drawn.attributeUIDatas),
+                testing::ElementsAre(third.positive ? help : hindrance, third.positive ? hindrance : help,
+                                     third.attributeType));
   }
 }
 
@@ -83,7 +86,8 @@ TEST_F(ChallengeDraw, PlanningGivesUpOnATableWithoutVarietyThatCopyingCanFill) {
 TEST(ChallengePool, TheCheckFindsEveryWayToRunOutOfCandidates) {
   const auto faults = [](const std::string& third) {
     const std::string table = R"({"gameDatas": [{"unitID": 86}, {"unitID": 87}], "allAttributeUIDatas": [
-      {"attributeType": "ShopDiscount", "positive": true}, {"attributeType": "MoreElite"}, )" + third + "]}";
+      {"attributeType": "ShopDiscount", "positive": true}, {"attributeType": "MoreElite"}, )" +
+                              third + "]}";
     ContentFiles files = ReadContentFiles(ShippedData().assets->Folder());
     files["tables/ChallengeDB.json"] = table;
     std::string all;

@@ -118,8 +118,9 @@ TEST_F(ChallengeScreen, ANewNameStartsTodaysRunWhicheverDayIsShown) {
 
   const Archive& run = *Archives().GetCurrentArchive();
   EXPECT_EQ(Archives().GetGameName(), "Free");
-  EXPECT_EQ(std::tie(run.archiveType, run.time, run.unitID, run.deathLevel, run.hardLevel),
-            std::tuple(ArchiveType::Challenge, "20320302", shown.unitID, shown.deathLevel, shown.difficultyLevel));
+  EXPECT_EQ(
+      std::tie(run.archiveType, run.time, run.unitID, run.deathLevel, run.hardLevel),
+      std::tuple(ArchiveType::Challenge, "20320302", shown.unitID, shown.deathLevel, shown.difficultyLevel));
   for (const AttributeUIData& modifier : shown.attributeUIDatas) {
     EXPECT_TRUE(run.HaveAttributeData(modifier.attributeType));
   }
@@ -199,7 +200,8 @@ TEST_F(ChallengeScreen, StrangersNamesArePlainTextCutAtWholeCharacters) {
   std::string endless;
   for (int i = 0; i < 5000; ++i) endless += "灯";
   const auto entry = [](const std::string& name) { return nlohmann::json{{"name", name}, {"score", 1}}; };
-  Say({{"type", "get_ld"}, {"ld", {entry("<color=red>x</color>"), entry("a\nb\x1B\u0085\u202Ec"), entry(endless)}}});
+  Say({{"type", "get_ld"},
+       {"ld", {entry("<color=red>x</color>"), entry("a\nb\x1B\u0085\u202Ec"), entry(endless)}}});
 
   EXPECT_EQ(Row(0), "1|<color=red>x</color>|1");
   EXPECT_EQ(Row(1), "2|abc|1");
@@ -221,11 +223,14 @@ TEST_F(ChallengeScreen, TheSeedToolPlansDaysThatDifferAndLeavesTodayAlone) {
 
   Challenge before = screen.GetChallenge().value();
   for (const std::string& message : network->sent) {
-    RandomManager::GetInstance()->SetChallengeRootSeed(std::stoi(nlohmann::json::parse(message).value("seed", "")));
+    RandomManager::GetInstance()->SetChallengeRootSeed(
+        std::stoi(nlohmann::json::parse(message).value("seed", "")));
     const Challenge day = DrawChallenge(ChallengeDB::LoadDB(), 8, 8).value();
     EXPECT_NE(day.unitID, before.unitID);
     for (const AttributeUIData& modifier : day.attributeUIDatas) {
-      EXPECT_EQ(std::ranges::count(before.attributeUIDatas, modifier.attributeType, &AttributeUIData::attributeType), 0);
+      EXPECT_EQ(std::ranges::count(before.attributeUIDatas, modifier.attributeType,
+                                   &AttributeUIData::attributeType),
+                0);
     }
     before = day;
   }

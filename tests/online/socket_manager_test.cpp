@@ -40,14 +40,14 @@ TEST_F(Client, RequestsShareOneSocketAndGoOutInOrderOnceItIsOpen) {
   EXPECT_EQ(network->opened[0].host, "127.0.0.1");
   EXPECT_EQ(network->opened[0].port, 7272);
   const std::string device = R"("dev":"android","devid":")" + GetDeviceID() + '"';
-  EXPECT_THAT(network->sent,
-              ElementsAre(R"({"type":"get_seed"})", R"({"type":"servercheck_name","name":"A \"b\""})",
-                          R"({"type":"get_my_score","date":"20310314",)" + device + "}",
-                          R"({"type":"get_ld","date":"20310313","page":"2"})",
-                          R"({"type":"send_name","name":"灯"})",
-                          R"({"type":"send_score","date":"20310314","name":"A \"b\"",)" + device +
-                              R"(,"lang":"zh-CN","score":"120"})",
-                          R"({"type":"send_seed","date":"2031-03-15","seed":"-4"})"));
+  EXPECT_THAT(
+      network->sent,
+      ElementsAre(R"({"type":"get_seed"})", R"({"type":"servercheck_name","name":"A \"b\""})",
+                  R"({"type":"get_my_score","date":"20310314",)" + device + "}",
+                  R"({"type":"get_ld","date":"20310313","page":"2"})", R"({"type":"send_name","name":"灯"})",
+                  R"({"type":"send_score","date":"20310314","name":"A \"b\"",)" + device +
+                      R"(,"lang":"zh-CN","score":"120"})",
+                  R"({"type":"send_seed","date":"2031-03-15","seed":"-4"})"));
 }
 
 TEST_F(Client, AScoreWaitsOutAFailedConnectionForTheNextRequest) {

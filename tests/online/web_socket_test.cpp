@@ -21,9 +21,11 @@ constexpr char kGetSeed[] = R"({"type":"get_seed"})";
 TEST(WebSocket, ConnectsByNameAndTriesEachAddress) {
   const RunningServer server;
   const auto network = OpenNetwork([](const std::string& host) {
-    return host == "board.test" ? std::vector<std::string>{"127.0.0.2", "127.0.0.1"} : std::vector<std::string>{};
+    return host == "board.test" ? std::vector<std::string>{"127.0.0.2", "127.0.0.1"}
+                                : std::vector<std::string>{};
   });
-  EXPECT_THAT(HeardSocket(*network, {"board.test", server.Address().port}).Ask(kGetSeed), HasSubstr("\"start\""));
+  EXPECT_THAT(HeardSocket(*network, {"board.test", server.Address().port}).Ask(kGetSeed),
+              HasSubstr("\"start\""));
   EXPECT_EQ(HeardSocket(*network, {"other.test", 1}).AwaitEnd(), "error cannot find the host other.test");
   EXPECT_THAT(HeardSocket(*network, {"127.0.0.2", server.Address().port}).AwaitEnd(), StartsWith("error"));
   EXPECT_THAT(LookUpHost("localhost"), testing::Contains("127.0.0.1"));
@@ -58,9 +60,9 @@ TEST(WebSocket, ADroppedSocketIsSilentButStillDeliversWhatItSent) {
   leaver.socket.reset();
 
   HeardSocket witness(*network, server.Address());
-  EXPECT_TRUE(RepeatUntil([] {}, [&] {
-    return witness.Ask(R"({"type":"servercheck_name","name":"Cat"})").ends_with(R"("1"})");
-  }));
+  EXPECT_TRUE(RepeatUntil(
+      [] {},
+      [&] { return witness.Ask(R"({"type":"servercheck_name","name":"Cat"})").ends_with(R"("1"})"); }));
   EXPECT_TRUE(leaver.messages.empty() && !leaver.end);
 }
 

@@ -112,7 +112,8 @@ TEST_F(EffectTest, TheContentCheckFindsClashesAndUnknownEffects) {
   AddCoreContent(loader);
   AddPresentationContent(loader);
   const ContentFiles files = {
-      {"tables/EffectDB.json", R"([{"name": "a", "id": 1}, {"name": "a", "id": 100}, {"name": "b", "id": 1}])"},
+      {"tables/EffectDB.json",
+       R"([{"name": "a", "id": 1}, {"name": "a", "id": 100}, {"name": "b", "id": 1}])"},
       {"tables/SkillDB.json", R"([{"ID": 1, "effectObjectOnSelf": "c"}])"}};
   EXPECT_THAT(loader.Check(files).faults,
               IsSupersetOf({HasSubstr("the name is taken"), HasSubstr("there is no pool 100"),

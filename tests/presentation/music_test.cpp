@@ -44,7 +44,8 @@ TEST_F(MusicTest, EveryTrackPlaysOnceACycleAndNeverTwiceRunning) {
   AddMusic({kA, kB, kC}).PlayBackgroundMusic();
   ASSERT_TRUE(WaitForTracks(45));
   const auto names = device.Names();
-  for (auto cycle = names.begin(); cycle != names.end(); cycle += 3) EXPECT_EQ(std::set(cycle, cycle + 3).size(), 3);
+  for (auto cycle = names.begin(); cycle != names.end(); cycle += 3)
+    EXPECT_EQ(std::set(cycle, cycle + 3).size(), 3);
   for (std::size_t i = 1; i < names.size(); ++i) {
     EXPECT_NE(names[i], names[i - 1]);
     EXPECT_NEAR(SilenceBefore(i), 4, 0.06);

@@ -80,7 +80,8 @@ TEST_F(SoundTest, TheVolumeOutlivesTheSceneAndOnlyTheLoopIgnoresTheListener) {
   LoadScene();
   audio->DrawCardAudio();
   audio->PlayerRunAudio(true);
-  ASSERT_THAT(device.Names(), ElementsAre("ambience/chapter_2", "ambience/chapter_2", "card/draw", "steps/boots"));
+  ASSERT_THAT(device.Names(),
+              ElementsAre("ambience/chapter_2", "ambience/chapter_2", "card/draw", "steps/boots"));
   EXPECT_TRUE(device.played[0].stopped);
   EXPECT_EQ(device.played[1].volume, 1);
   EXPECT_EQ(device.played[2].volume, 0.5f);

@@ -67,7 +67,8 @@ TEST(KeyboardSettings, ChangesAndStoresEachValueWithinItsLimits) {
 
 TEST(KeyboardSettings, ClampsWhatWasStored) {
   Sandbox game;
-  for (const auto& [key, value] : {std::pair{"OSKE_Resolution", 99}, {"OSKE_Music", 500}, {"OSKE_Vibration", -4}}) {
+  for (const auto& [key, value] :
+       {std::pair{"OSKE_Resolution", 99}, {"OSKE_Music", 500}, {"OSKE_Vibration", -4}}) {
     SaveManager::GetInstance()->SetInt(key, value, kSaveKeySection);
   }
   auto& panel = *UIScreenManager::GetInstance()->CreateSetEnvironmentView().Get<UIEnvironmentPanel>();
@@ -81,8 +82,17 @@ TEST(KeyBindings, TheHighlightRunsDownEachColumnAndRoundTheEnds) {
   Sandbox game;
   const UIHotkeyPanel& panel = OpenBindings(game);
   // Seven hotkeys: 0 to 3 at the left; 4 to 6, the defaults and the confirmation at the right.
-  for (const auto& [key, line] : {std::pair{A, 0}, {D, 4}, {D, 4}, {W, 3}, {D, 7}, {S, 8}, {A, 8}, {S, 0}, {W, 8},
-                                  {S, 0}, {Backspace, 8}}) {
+  for (const auto& [key, line] : {std::pair{A, 0},
+                                  {D, 4},
+                                  {D, 4},
+                                  {W, 3},
+                                  {D, 7},
+                                  {S, 8},
+                                  {A, 8},
+                                  {S, 0},
+                                  {W, 8},
+                                  {S, 0},
+                                  {Backspace, 8}}) {
     Tap(game, {key});
     EXPECT_EQ(panel.selectIndex, line);
     EXPECT_TRUE(panel.uiHotkeys[line]->IsCursorOn());

@@ -173,8 +173,9 @@ TEST(Help, ShowsOnePageAtATimeWithItsPictureAndNoTextRunningIntoTheNext) {
 TEST(Help, AListFitsItsBackgroundOrElseScrolls) {
   Sandbox game;
   for (const bool hasBackground : {true, false}) {
-    UIHelp& help = UIHelp::AddTo(UIManager::GetInstance()->screenLayer,
-                                 {"HelpLifeCards", "HelpLifeDamage", "HelpLifeRefill"}, {500, 100}, hasBackground);
+    UIHelp& help =
+        UIHelp::AddTo(UIManager::GetInstance()->screenLayer,
+                      {"HelpLifeCards", "HelpLifeDamage", "HelpLifeRefill"}, {500, 100}, hasBackground);
     help.Init();
     const ScrollView& view = *help.GetNode().GetInChildren<ScrollView>();
     const auto rectOf = [&help](int text) { return help.helpInfos.at(text)->GetNode().GlobalRect(); };

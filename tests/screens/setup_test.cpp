@@ -27,7 +27,9 @@ std::string TextOf(Sandbox& game, std::string_view path) {
   return node ? node->Get<Text>()->GetText() : "";
 }
 
-const std::vector<HeroData>& Heroes(ArchiveType kind) { return RosterDB::LoadDB().GetRoster(kind)->gameDatas; }
+const std::vector<HeroData>& Heroes(ArchiveType kind) {
+  return RosterDB::LoadDB().GetRoster(kind)->gameDatas;
+}
 
 TEST(Setup, StartsTheRunThatItShows) {
   Sandbox game;
@@ -35,9 +37,9 @@ TEST(Setup, StartsTheRunThatItShows) {
   ArchiveManager::GetInstance()->AddUnlockUnitID(hero);
   ArchiveManager::GetInstance()->SetMaxHardLevel(3);
   ArchiveManager::GetInstance()->SetMaxDeathLevel(2);
-  for (const char* button : {"MainMenu/SecondRoster", "Setup/NextHero", "HardLevel/Raise", "HardLevel/Raise",
-                             "DeathLevel/Raise", "Setup/Modifiers", "ModifierChoice/ShopDiscount",
-                             "ModifierChoice/Confirm"}) {
+  for (const char* button :
+       {"MainMenu/SecondRoster", "Setup/NextHero", "HardLevel/Raise", "HardLevel/Raise", "DeathLevel/Raise",
+        "Setup/Modifiers", "ModifierChoice/ShopDiscount", "ModifierChoice/Confirm"}) {
     game.Click(button);
   }
   const std::string seed = TextOf(game, "Setup/Seed");
@@ -77,8 +79,8 @@ TEST(Setup, LevelsKeepToWhatIsUnlockedWhateverIsStored) {
     int stored, unlocked;
     const char* shown;
     bool lower, raise, lock;
-  } cases[] = {{1, 1, "Level 1", false, false, true}, {2, 3, "Level 2", true, true, false},
-               {8, 8, "Level 8", true, false, false}, {7, 3, "Level 3", true, false, true},
+  } cases[] = {{1, 1, "Level 1", false, false, true},   {2, 3, "Level 2", true, true, false},
+               {8, 8, "Level 8", true, false, false},   {7, 3, "Level 3", true, false, true},
                {50, 50, "Level 8", true, false, false}, {-4, -4, "Level 1", false, false, true}};
   Sandbox game;
   for (const auto& level : cases) {

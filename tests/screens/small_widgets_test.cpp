@@ -21,7 +21,8 @@ TEST(SmallWidgets, TheSetMenusHighlightGoesRoundItsEnds) {
   menu.CursorChange(1);
   EXPECT_EQ(menu.selectIndex, 1);
   menu.Init();
-  EXPECT_EQ(std::ranges::count_if(menu.uiSetButtons, [](const UISetButton* b) { return b->IsCursorOn(); }), 1);
+  EXPECT_EQ(std::ranges::count_if(menu.uiSetButtons, [](const UISetButton* b) { return b->IsCursorOn(); }),
+            1);
   EXPECT_TRUE(menu.uiSetButtons.front()->IsCursorOn());
 }
 

@@ -40,7 +40,8 @@ std::vector<int> LitRewards(const UIMask& mask) {
 }
 
 // Plays up to the second fork, through an ordinary fight, and answers the hints that were met.
-std::vector<std::string> PlayFirstFight(Sandbox& game, const std::function<void(const UIMask&)>& inspect = {}) {
+std::vector<std::string> PlayFirstFight(Sandbox& game,
+                                        const std::function<void(const UIMask&)>& inspect = {}) {
   std::vector<std::string> met;
   game.afterFrame = [&] {
     const UIMask* mask = Novice::OpenMask();

@@ -35,18 +35,22 @@ class Requests : public testing::Test {
   }
   std::string File() const { return folder / "board.db"; }
 
-  json Ask(const json& request) { return json::parse(HandleRequest(request.dump(), *board, now, policy).reply); }
+  json Ask(const json& request) {
+    return json::parse(HandleRequest(request.dump(), *board, now, policy).reply);
+  }
   bool Accepts(const json& request) { return Ask(request).at("status") == "1"; }
   bool Register(const std::string& name) { return Accepts({{"type", "send_name"}, {"name", name}}); }
   bool Score(const std::string& name, const std::string& device, int score, const char* date = "20310314") {
-    return Accepts({{"type", "send_score"}, {"date", date}, {"name", name}, {"devid", device}, {"score", score}});
+    return Accepts(
+        {{"type", "send_score"}, {"date", date}, {"name", name}, {"devid", device}, {"score", score}});
   }
   json Seed() { return Ask({{"type", "get_seed"}}).at("seed"); }
 
   std::vector<std::string> Page(int page, const char* date = "20310314") {
     std::vector<std::string> rows;
     const json reply = Ask({{"type", "get_ld"}, {"date", date}, {"page", page}});
-    for (const json& row : reply.at("ld")) rows.push_back(row.value("name", "") + " " + row.value("score", ""));
+    for (const json& row : reply.at("ld"))
+      rows.push_back(row.value("name", "") + " " + row.value("score", ""));
     return rows;
   }
 
@@ -56,7 +60,8 @@ class Requests : public testing::Test {
     return reply.value("score", "") + " " + reply.value("rank", "") + " " + reply.value("count", "");
   }
 
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("tavrin-{}", getpid());
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / fmt::format("tavrin-{}", getpid());
   std::chrono::sys_seconds now = kDay + 9h + 5min + 7s;
   RequestPolicy policy;
   std::optional<Leaderboard> board;
@@ -77,7 +82,9 @@ TEST_F(Requests, ADayKeepsItsSeedAndTheBoardItsFirstDay) {
 }
 
 TEST_F(Requests, SeedsAreTakenOnlyWhenAllowedAndNeverChangeUnderThePlayers) {
-  const auto send = [&](const char* date) { return Accepts({{"type", "send_seed"}, {"date", date}, {"seed", "-5"}}); };
+  const auto send = [&](const char* date) {
+    return Accepts({{"type", "send_seed"}, {"date", date}, {"seed", "-5"}});
+  };
   EXPECT_FALSE(send("2031-03-15"));
 
   policy.acceptSeeds = true;
@@ -109,8 +116,8 @@ TEST_F(Requests, NamesAreCountedInCharactersAndMustBeVisible) {
   std::string longest;
   for (int i = 0; i < protocol::kMaxNameLength; ++i) longest += "灯";
   EXPECT_TRUE(Register(longest));
-  for (const std::string& bad : {longest + "x", std::string(), std::string("  "), std::string("a\nb"),
-                                 std::string("a\0b", 3)}) {
+  for (const std::string& bad :
+       {longest + "x", std::string(), std::string("  "), std::string("a\nb"), std::string("a\0b", 3)}) {
     EXPECT_FALSE(Register(bad)) << bad;
   }
 }
@@ -150,14 +157,20 @@ TEST_F(Requests, PagesHoldTen) {
 TEST_F(Requests, BadValuesAreRefused) {
   Register("Ann");
   const json good{{"date", "20310314"}, {"name", "Ann"}, {"devid", "a"}, {"score", "1"}, {"page", "0"}};
-  const std::tuple<const char*, const char*, json> cases[] = {
-      {"send_score", "score", "-1"},      {"send_score", "score", "2147483648"},
-      {"send_score", "score", 1.5},       {"send_score", "score", "1 "},
-      {"send_score", "score", nullptr},   {"send_score", "devid", ""},
-      {"send_score", "date", "20310315"}, {"send_score", "devid", std::string(129, 'x')},
-      {"send_score", "date", "20310313"}, {"get_ld", "date", "20310245"},
-      {"get_ld", "date", "2031-03-14"},   {"get_ld", "page", "-1"},
-      {"get_ld", "page", "x"},            {"get_my_score", "date", ""}};
+  const std::tuple<const char*, const char*, json> cases[] = {{"send_score", "score", "-1"},
+                                                              {"send_score", "score", "2147483648"},
+                                                              {"send_score", "score", 1.5},
+                                                              {"send_score", "score", "1 "},
+                                                              {"send_score", "score", nullptr},
+                                                              {"send_score", "devid", ""},
+                                                              {"send_score", "date", "20310315"},
+                                                              {"send_score", "devid", std::string(129, 'x')},
+                                                              {"send_score", "date", "20310313"},
+                                                              {"get_ld", "date", "20310245"},
+                                                              {"get_ld", "date", "2031-03-14"},
+                                                              {"get_ld", "page", "-1"},
+                                                              {"get_ld", "page", "x"},
+                                                              {"get_my_score", "date", ""}};
   for (const auto& [type, key, value] : cases) {
     json request = good;
     request["type"] = type;

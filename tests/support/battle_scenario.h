@@ -100,9 +100,12 @@ class BattleScenario {
                          screen = &stage.Managers().Add<ScriptedScreen>();
                        }});
     engine.LoadSceneNow("Battle");
-    connections_.push_back(EventManager::OnBattleEndEvent().Connect([this] { outcomes.push_back("BattleEnd"); }));
-    connections_.push_back(EventManager::OnGameOverEvent().Connect([this] { outcomes.push_back("GameOver"); }));
-    connections_.push_back(EventManager::OnKillDeathEvent().Connect([this] { outcomes.push_back("KillDeath"); }));
+    connections_.push_back(
+        EventManager::OnBattleEndEvent().Connect([this] { outcomes.push_back("BattleEnd"); }));
+    connections_.push_back(
+        EventManager::OnGameOverEvent().Connect([this] { outcomes.push_back("GameOver"); }));
+    connections_.push_back(
+        EventManager::OnKillDeathEvent().Connect([this] { outcomes.push_back("KillDeath"); }));
   }
 
   Engine engine;
@@ -117,7 +120,9 @@ class BattleScenario {
     for (int i = 0; i < std::ssize(enemies) + summonSlots; ++i) {
       const bool isFree = i >= std::ssize(enemies);
       const auto place = static_cast<float>(i);
-      room.push_back({.unitID = isFree ? 0 : enemies[i], .unitPos = {7 + place, 0}, .speed = 50 - place,
+      room.push_back({.unitID = isFree ? 0 : enemies[i],
+                      .unitPos = {7 + place, 0},
+                      .speed = 50 - place,
                       .isForSummonUnit = isFree});
     }
     StartRoom(deck, room);
@@ -143,7 +148,8 @@ class BattleScenario {
     const auto card = std::ranges::find_if(Piles().handCards, [&](const ItemPtr& held) {
       return held->GetID() == cardID && std::ranges::count(queued, held) == 0;
     });
-    if (card == Piles().handCards.end()) throw std::logic_error(fmt::format("card {} is not in the hand", cardID));
+    if (card == Piles().handCards.end())
+      throw std::logic_error(fmt::format("card {} is not in the hand", cardID));
     EventManager::PlayCard(ItemPtr(*card), target, consume, false);
   }
 
@@ -196,9 +202,9 @@ class BattleScenario {
   bool IsWaitingForPlayer() const {
     const GameManager& game = Game();
     if (game.isWaitToBattleEnd || game.gameState == GameState::BattleEnd) return false;
-    return screen->IsAsking() || (game.gameState == GameState::UnitTurn && game.isPlayerTurn() &&
-                                  !game.isTurnButtonPressed && game.IsBoardSettled() && !game.playingCard &&
-                                  !game.isSkillMultiplyDelay);
+    return screen->IsAsking() ||
+           (game.gameState == GameState::UnitTurn && game.isPlayerTurn() && !game.isTurnButtonPressed &&
+            game.IsBoardSettled() && !game.playingCard && !game.isSkillMultiplyDelay);
   }
 
   static GameManager& Game() { return *GameManager::GetInstance(); }
@@ -220,7 +226,9 @@ class BattleScenario {
   static IDs Equipped() { return IDsOf(Piles().equippedCards); }
   static int Life() { return Piles().GetLifeCount(); }
 
-  static int Read(const Unit* unit, AttributeType attribute) { return unit ? unit->GetStatus().GetInt(attribute) : 0; }
+  static int Read(const Unit* unit, AttributeType attribute) {
+    return unit ? unit->GetStatus().GetInt(attribute) : 0;
+  }
   static int Health(const Unit* unit) { return Read(unit, AttributeType::HealthPoint); }
   static int Block(const Unit* unit) { return Read(unit, AttributeType::Defense); }
   static int Energy() { return Read(Hero(), AttributeType::Energy); }

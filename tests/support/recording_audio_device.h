@@ -43,7 +43,9 @@ class RecordingAudioDevice : public AudioDevice {
   void Stop(Voice voice) override { Of(voice).stopped = true; }
 
  private:
-  Played& Of(Voice voice) { return voice == Voice::None ? nobody_ : played.at(static_cast<unsigned>(voice) - 1); }
+  Played& Of(Voice voice) {
+    return voice == Voice::None ? nobody_ : played.at(static_cast<unsigned>(voice) - 1);
+  }
 
   Played nobody_;
 };

@@ -73,7 +73,8 @@ class ScriptedScreen : public Component, public BattleScreen {
   void Choose(const ItemList& cards) {
     const Choice asked = *std::exchange(choice, std::nullopt);
     EventManager::CardSelected(cards, asked.skill, asked.status, asked.destination, CardUIOption::Battle);
-    if (!asked.status.Has(AttributeType::CopyCard)) OnMoveCard(cards, asked.skill->skillTargetType, asked.destination);
+    if (!asked.status.Has(AttributeType::CopyCard))
+      OnMoveCard(cards, asked.skill->skillTargetType, asked.destination);
   }
 
   void Answer(bool yes) {
@@ -112,11 +113,12 @@ class ScriptedScreen : public Component, public BattleScreen {
     Listen(EventManager::OnAutoPlayCardEvent(), [this](const ItemPtr& card) { PlayAll({card}); });
     Listen(EventManager::OnAutoPlayCardWhenBattleStart(), &ScriptedScreen::PlayAll);
     Listen(EventManager::OnSelectCardEvent(),
-           [this](const ItemList& cards, const SkillPtr& skill, const Status& status, AttributeType destination,
-                  CardUIOption) { choice = {cards, skill, status, destination}; });
-    Listen(EventManager::OnCardOptionsEvent(), [this](const ItemPtr& card, const Status& options, Unit* target) {
-      prompts.push_back({card, options, target});
-    });
+           [this](const ItemList& cards, const SkillPtr& skill, const Status& status,
+                  AttributeType destination, CardUIOption) { choice = {cards, skill, status, destination}; });
+    Listen(EventManager::OnCardOptionsEvent(),
+           [this](const ItemPtr& card, const Status& options, Unit* target) {
+             prompts.push_back({card, options, target});
+           });
     Listen(EventManager::OnBattleEndEvent(), [this] {
       StopAllRoutines();
       flights_ = 0;

@@ -4,10 +4,10 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game_data.h"
+#include "core/settings/save_manager.h"
 #include "dev/bot/autoplay.h"
 #include "dev/check.h"
 #include "dev/gallery/gallery.h"
-#include "core/settings/save_manager.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "online/online_settings.h"

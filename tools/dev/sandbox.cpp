@@ -14,7 +14,7 @@ Surroundings SurroundingsFor(const SandboxOptions& options) {
           .saves = options.saves,
           .entropy = std::make_shared<SeededEntropy>(options.seed),
           .calendar = std::make_shared<FixedCalendar>(kToday),
- .network = options.network};
+          .network = options.network};
 }
 
 void StoreFirstSettings(const SandboxOptions& options) {

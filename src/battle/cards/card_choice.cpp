@@ -5,8 +5,8 @@
 #include "battle/cards/card_manager.h"
 #include "battle/cards/card_skills.h"
 #include "battle/game_manager.h"
-#include "core/lists.h"
 #include "core/events/event_manager.h"
+#include "core/lists.h"
 #include "core/model/item_db.h"
 #include "core/model/skill.h"
 #include "core/random/list_extension.h"
@@ -24,8 +24,13 @@ bool PassesChance(const Buff& buff) { return buff.applyTime == kAlwaysOn && Draw
 class CardChoice {
  public:
   CardChoice(const Skill& skill, const Status& status, AttributeType destination)
-      : game_(*GameManager::GetInstance()), piles_(*CardManager::GetInstance()), hero_(*game_.player),
-        skill_(skill), status_(status), source_(skill.skillTargetType), destination_(destination) {}
+      : game_(*GameManager::GetInstance()),
+        piles_(*CardManager::GetInstance()),
+        hero_(*game_.player),
+        skill_(skill),
+        status_(status),
+        source_(skill.skillTargetType),
+        destination_(destination) {}
 
   void CarryOut(ItemList chosen) {
     if (!Asks(AttributeType::ChangeCardToSelectCard)) FitToHand(chosen);
@@ -138,7 +143,8 @@ class CardChoice {
 
   void Move(const ItemList& cards, const ItemList& chosen) {
     if (!Asks(AttributeType::CopyCard)) {
-      if (source_ == UnitType::LibraryCard && destination_ != AttributeType::ToLibrary) WarnOfThinLibrary(cards);
+      if (source_ == UnitType::LibraryCard && destination_ != AttributeType::ToLibrary)
+        WarnOfThinLibrary(cards);
       piles_.RemoveCardFrom(source_, cards);
     }
     if (!ReplacePile(cards)) Deliver(cards, chosen);

@@ -38,8 +38,9 @@ AttributeType DestinationOf(const Status& status, const Unit& hero) {
 bool IsForbiddenDraw(const Firing& firing, AttributeType destination) {
   const Skill& skill = *firing.skill;
   return firing.attacker.GetStatus().Has(AttributeType::CannotDrawCard) &&
-         skill.skillSelectType != SkillSelectType::Select && firing.status.GetInt(AttributeType::CopyCard) == 0 &&
-         destination == AttributeType::ToHand && skill.skillTargetType == UnitType::LibraryCard;
+         skill.skillSelectType != SkillSelectType::Select &&
+         firing.status.GetInt(AttributeType::CopyCard) == 0 && destination == AttributeType::ToHand &&
+         skill.skillTargetType == UnitType::LibraryCard;
 }
 
 int CandidateCount(const Skill& skill, const Status& status) {
@@ -104,7 +105,8 @@ CardSkillOutcome FireCardSkill(const Firing& firing) {
   const ItemList candidates = GatherCandidates(firing, destination);
   const auto count = static_cast<float>(candidates.size());
   hero.SetBasicAttribute(AttributeType::LastSkillTargetCount, count);
-  if (&firing.attacker != &hero) firing.attacker.SetBasicAttribute(AttributeType::LastSkillTargetCount, count);
+  if (&firing.attacker != &hero)
+    firing.attacker.SetBasicAttribute(AttributeType::LastSkillTargetCount, count);
   if (candidates.empty()) return CardSkillOutcome::Fizzled;
 
   const bool takesThemAll =
@@ -112,8 +114,8 @@ CardSkillOutcome FireCardSkill(const Firing& firing) {
   if (takesThemAll) skill.skillSelectType = SkillSelectType::AutoTarget;
 
   if (skill.skillSelectType == SkillSelectType::Select) {
-    EventManager::SelectCard(CardManager::SortCardsForUI(candidates), firing.skill, firing.status, destination,
-                             CardUIOption::Battle);
+    EventManager::SelectCard(CardManager::SortCardsForUI(candidates), firing.skill, firing.status,
+                             destination, CardUIOption::Battle);
   } else if (skill.skillSelectType == SkillSelectType::AutoTarget) {
     OnCardSelectedEvent(candidates, skill, firing.status, destination);
   }

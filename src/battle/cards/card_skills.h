@@ -19,6 +19,7 @@ bool TargetsCards(UnitType targetType);
 CardSkillOutcome FireCardSkill(const Firing& firing);
 
 // Carries a skill out on the chosen cards. `skillStatus` is the bag of its firing.
-void OnCardSelectedEvent(ItemList cards, const Skill& skill, const Status& skillStatus, AttributeType destination);
+void OnCardSelectedEvent(ItemList cards, const Skill& skill, const Status& skillStatus,
+                         AttributeType destination);
 
 }  // namespace tavrin

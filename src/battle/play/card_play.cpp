@@ -4,11 +4,11 @@
 
 #include "battle/battle_screen.h"
 #include "battle/game_manager.h"
-#include "core/lists.h"
 #include "battle/skills/skill_pool.h"
 #include "battle/units/ai_manager.h"
 #include "battle/units/camp_manager.h"
 #include "core/events/event_manager.h"
+#include "core/lists.h"
 #include "core/random/list_extension.h"
 
 namespace tavrin {
@@ -208,7 +208,9 @@ void CardPlay::MakeTempCopy(const PlayingCard& play) {
   EventManager::PlayTempCard(copy);
 }
 
-bool CardPlay::IsTempCopy(const ItemPtr& card) const { return HasTempCopy() && tempCopies_.front().card == card; }
+bool CardPlay::IsTempCopy(const ItemPtr& card) const {
+  return HasTempCopy() && tempCopies_.front().card == card;
+}
 
 void CardPlay::CountPlay(const Item& card, bool owesNoHandMoment) {
   Hero().SetBasicAttribute(PlayedCardCount, static_cast<float>(++game_.playedCardCount));

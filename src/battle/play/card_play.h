@@ -70,7 +70,8 @@ class CardPlay : public Component {
   Status TriggerHero(TriggerState state) const;
 
   GameManager& game_;
-  // Several when automatic plays are doubled in the midst of another. The first stays until it has been played.
+  // Several when automatic plays are doubled in the midst of another. The first stays until it has been
+  // played.
   std::deque<PlayingCard> tempCopies_;
   ItemList awaitingAnswer_;   // Played cards whose pile depends on an open question.
   bool isUsingCard_ = false;  // A UseCardEnd moment is due.

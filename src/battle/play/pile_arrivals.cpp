@@ -4,11 +4,11 @@
 
 #include "battle/cards/card_manager.h"
 #include "battle/game_manager.h"
-#include "core/lists.h"
 #include "battle/play/card_play.h"
 #include "battle/units/ai_manager.h"
 #include "battle/units/camp_manager.h"
 #include "core/events/event_manager.h"
+#include "core/lists.h"
 
 namespace tavrin {
 namespace {

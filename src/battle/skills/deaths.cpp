@@ -4,8 +4,8 @@
 
 #include "battle/battle_screen.h"
 #include "battle/game_manager.h"
-#include "core/lists.h"
 #include "battle/units/camp_manager.h"
+#include "core/lists.h"
 #include "core/model/skill.h"
 #include "core/model/utility.h"
 
@@ -35,7 +35,8 @@ struct Health {
 
 class DeathCheck {
  public:
-  DeathCheck(Party attacker, Party target, Skill* skill) : attacker_(attacker), target_(target), skill_(skill) {}
+  DeathCheck(Party attacker, Party target, Skill* skill)
+      : attacker_(attacker), target_(target), skill_(skill) {}
 
   bool Run() {
     const bool attackerFalls = attacker_.unit && !SettleAttacker();
@@ -151,10 +152,13 @@ class DeathCheck {
     for (const TriggerTime moment : attackerMoments) {
       if (attacker_.unit) Append(effects, attacker_.unit->GetEffects(moment));
     }
-    Utility::AddStatusFromEffects(attacker_.status, effects, target_.status, target_.unit->GetEffects(targetMoment));
+    Utility::AddStatusFromEffects(attacker_.status, effects, target_.status,
+                                  target_.unit->GetEffects(targetMoment));
   }
 
-  void TriggerAttacker(TriggerTime moment) { attacker_.unit->Trigger(attacker_.status, target_.status, moment); }
+  void TriggerAttacker(TriggerTime moment) {
+    attacker_.unit->Trigger(attacker_.status, target_.status, moment);
+  }
 
   void TriggerSkill(TriggerTime moment) {
     if (skill_) skill_->Trigger(attacker_.status, target_.status, moment);
@@ -167,6 +171,8 @@ class DeathCheck {
 
 }  // namespace
 
-bool CheckDead(Party attacker, Party target, Skill* skill) { return DeathCheck(attacker, target, skill).Run(); }
+bool CheckDead(Party attacker, Party target, Skill* skill) {
+  return DeathCheck(attacker, target, skill).Run();
+}
 
 }  // namespace tavrin

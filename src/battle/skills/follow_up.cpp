@@ -14,8 +14,8 @@ constexpr int kMostNewCards = 200;
 
 void Summon(Unit& summoner, const Data& entry, const Status& status) {
   for (int i = 0; static_cast<float>(i) < entry.value; ++i) {
-    Unit* minion =
-        CampManager::GetInstance()->SummonUnit(summoner, entry.ID, status.Has(AttributeType::InheritPosition));
+    Unit* minion = CampManager::GetInstance()->SummonUnit(summoner, entry.ID,
+                                                          status.Has(AttributeType::InheritPosition));
     if (!minion) return;
     for (const BuffPtr& buff : summoner.GetInheritBuffs()) minion->AddBuff(*buff, summoner.GetStatus());
     if (!status.Has(AttributeType::InheritHP)) continue;
@@ -49,7 +49,8 @@ void QueueSkills(Unit& unit, const Status& status) {
 std::vector<Data> CardsOwed(const Status& status) {
   std::vector<Data> owed;
   for (Data entry : status.GetDataByType(DataType::Item)) {
-    const bool isFixed = entry.valueType == ValueType::ValueFixed || entry.valueType == ValueType::SpecialValueFixed;
+    const bool isFixed =
+        entry.valueType == ValueType::ValueFixed || entry.valueType == ValueType::SpecialValueFixed;
     if (entry.valueType == ValueType::SpecialValue || entry.valueType == ValueType::SpecialValueFixed) {
       entry.value = status.GetAttribute(entry.ReferredAttribute());
     }

@@ -23,7 +23,8 @@ void SkillFireToSelf(Unit& unit, Skill& skill);
 
 // A volley: widens the targets for area and divided damage, and strikes them, heaviest first. The critical
 // hit is rolled once for all. Answers the units, lightest first.
-UnitList GetChangeToAOEAttackTarget(Unit& attacker, Skill& skill, const UnitList& expectTargets, const ItemPtr& card);
+UnitList GetChangeToAOEAttackTarget(Unit& attacker, Skill& skill, const UnitList& expectTargets,
+                                    const ItemPtr& card);
 
 // Only skills with a Damage entry count as attacks, and set off Attack and UnderAttack.
 bool IsDamageSkill(const Skill& skill);

@@ -7,11 +7,11 @@
 #include "battle/cards/card_skills.h"
 #include "battle/cues.h"
 #include "battle/game_manager.h"
-#include "core/lists.h"
 #include "battle/skills/hits.h"
 #include "battle/units/ai_manager.h"
 #include "battle/units/camp_manager.h"
 #include "core/events/event_manager.h"
+#include "core/lists.h"
 #include "core/model/skill_db.h"
 #include "core/model/utility.h"
 #include "core/random/list_extension.h"
@@ -47,7 +47,8 @@ void StrikeRandomEnemies(const Firing& firing) {
   const bool sparesTheImmune = skill.targetCount < std::ssize(enemies) && firing.attacker.IsHero();
   std::erase_if(enemies, [&](const Unit* enemy) {
     if (sparesTheImmune && enemy->GetStatus().Has(AttributeType::CannotUnderAttack)) return true;
-    return !skill.targetConditions.isTriggerConditionsSatisfied(&Game().player->GetStatus(), &enemy->GetStatus());
+    return !skill.targetConditions.isTriggerConditionsSatisfied(&Game().player->GetStatus(),
+                                                                &enemy->GetStatus());
   });
   if (enemies.empty()) return;
 
@@ -62,7 +63,8 @@ void StrikeRandomEnemies(const Firing& firing) {
 UnitList HeroSideTargets(const Firing& firing) {
   const Unit& hero = *Game().player;
   Unit* death = Game().bossDeath;
-  if (death && death != &firing.attacker && hero.GetStatus().Has(AttributeType::TakeDeathAsTarget)) return {death};
+  if (death && death != &firing.attacker && hero.GetStatus().Has(AttributeType::TakeDeathAsTarget))
+    return {death};
 
   const auto xOf = [](const Unit* unit) { return unit->GetPosition().x; };
   UnitList units = Filtered(CampManager::GetInstance()->GetTeammateUnits(hero.GetCampID()),
@@ -78,7 +80,8 @@ void StrikeAutomatically(const Firing& firing) {
     case UnitType::Teammate: return StrikeEach(firing, PickTeammates(firing.attacker, *firing.skill));
     case UnitType::Enemy: return StrikeRandomEnemies(firing);
     case UnitType::Player: return StrikeEach(firing, HeroSideTargets(firing));
-    case UnitType::Death: return StrikeEach(firing, Game().bossDeath ? UnitList{Game().bossDeath} : UnitList());
+    case UnitType::Death:
+      return StrikeEach(firing, Game().bossDeath ? UnitList{Game().bossDeath} : UnitList());
     default: return;
   }
 }
@@ -154,8 +157,8 @@ bool FireOnce(const SkillInfo& entry) {
   Unit& hero = *game.player;
   const int energyBefore = hero.GetStatus().GetInt(AttributeType::Energy);
 
-  Firing firing{*entry.attacker, SkillDB::LoadDB().GetSkillByID(entry.skill.ID)->Clone(), entry.target, entry.card,
-                hero.GetStatus()};
+  Firing firing{*entry.attacker, SkillDB::LoadDB().GetSkillByID(entry.skill.ID)->Clone(), entry.target,
+                entry.card, hero.GetStatus()};
   Skill& skill = *firing.skill;
   skill.setOwnerItem(entry.card);
   firing.status.unit = &hero;
@@ -196,8 +199,8 @@ EffectList FiringEffects(const Skill& skill) {
 }
 
 UnitList PickTeammates(const Unit& attacker, const Skill& skill) {
-  const UnitList side =
-      CampManager::GetInstance()->GetTeammateUnitsExcept(skill.exceptSelf ? &attacker : nullptr, attacker.GetCampID());
+  const UnitList side = CampManager::GetInstance()->GetTeammateUnitsExcept(
+      skill.exceptSelf ? &attacker : nullptr, attacker.GetCampID());
   return ListExtension::GetRandom(side, skill.targetCount, SeedKey::MonsterAIChance);
 }
 

@@ -3,9 +3,9 @@
 #include "battle/battle_host.h"
 #include "battle/battle_screen.h"
 #include "battle/game_manager.h"
-#include "core/lists.h"
 #include "battle/skills/follow_up.h"
 #include "core/events/event_manager.h"
+#include "core/lists.h"
 #include "core/random/list_extension.h"
 
 namespace tavrin {
@@ -39,9 +39,10 @@ void Execute(const Data& entry) {
 
 void OnStatusEvent(const Status& status) {
   // A copy: a command may well do away with the bag's owner.
-  const std::vector<Data> entries = status.effectiveType == EffectiveType::RandomEffective
-                                        ? ListExtension::GetRandom(status.list, status.randomCount, SeedKey::None)
-                                        : status.list;
+  const std::vector<Data> entries =
+      status.effectiveType == EffectiveType::RandomEffective
+          ? ListExtension::GetRandom(status.list, status.randomCount, SeedKey::None)
+          : status.list;
   const bool passesTurn = status.Has(AttributeType::TurnPass);
 
   if (Unit* hero = GameManager::GetInstance()->player) {

@@ -7,10 +7,10 @@
 #include <fmt/format.h>
 
 #include "battle/game_manager.h"
-#include "core/lists.h"
 #include "battle/skills/hits.h"
 #include "battle/skills/skill_firing.h"
 #include "battle/units/camp_manager.h"
+#include "core/lists.h"
 #include "core/model/skill_db.h"
 #include "core/model/utility.h"
 #include "core/random/list_extension.h"
@@ -63,7 +63,10 @@ std::string IfPositive(float number) { return number > 0 ? fmt::to_string(number
 class IntentPreview {
  public:
   IntentPreview(Unit& unit, const Skill& skill, int firings)
-      : unit_(unit), skill_(skill), firings_(firings), self_(unit.GetBasicStatus()),
+      : unit_(unit),
+        skill_(skill),
+        firings_(firings),
+        self_(unit.GetBasicStatus()),
         effects_(AttackerEffects(skill, &unit)) {}
 
   void Show(int chainLength) {

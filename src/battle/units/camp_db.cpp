@@ -9,25 +9,17 @@ namespace tavrin {
 
 const CampDB& CampDB::LoadDB() { return LoadTable<CampDB>(); }
 
-const CampData* CampDB::GetCampByID(int ID) const {
-  return FindRow(camps, ID);
-}
+const CampData* CampDB::GetCampByID(int ID) const { return FindRow(camps, ID); }
 
 int CampDB::GetPlayerCampID() const {
   const auto row = std::ranges::find_if(camps, &CampData::isPlayerCamp);
   return row == camps.end() ? 0 : row->ID;
 }
 
-const CampData* CampDB::GetCampByIndex(int index) const {
-  return RowAt(camps, index);
-}
+const CampData* CampDB::GetCampByIndex(int index) const { return RowAt(camps, index); }
 
-int CampDB::GetIndexByCampID(int ID) const {
-  return IndexOfRow(camps, ID);
-}
+int CampDB::GetIndexByCampID(int ID) const { return IndexOfRow(camps, ID); }
 
-std::vector<std::string> CampDB::GetCampNames() const {
-  return NamesOf(camps, &CampData::campName);
-}
+std::vector<std::string> CampDB::GetCampNames() const { return NamesOf(camps, &CampData::campName); }
 
 }  // namespace tavrin

@@ -7,9 +7,9 @@
 #include "battle/battle_screen.h"
 #include "battle/flow/turn_flow.h"
 #include "battle/game_manager.h"
-#include "core/lists.h"
 #include "battle/skills/skill_pool.h"
 #include "core/events/event_manager.h"
+#include "core/lists.h"
 #include "engine/log.h"
 
 namespace tavrin {
@@ -93,7 +93,8 @@ Unit* CampManager::SummonUnit(Unit& summoner, int unitID, bool inheritPosition) 
 
 CampManager::Slot* CampManager::FindSummonSlot(const Unit& summoner, bool inheritPosition) {
   const auto slot = std::ranges::find_if(slots_, [&](const Slot& candidate) {
-    return inheritPosition ? candidate.curUnit == &summoner : candidate.data.isForSummonUnit && !candidate.curUnit;
+    return inheritPosition ? candidate.curUnit == &summoner
+                           : candidate.data.isForSummonUnit && !candidate.curUnit;
   });
   return slot == slots_.end() ? nullptr : &*slot;
 }

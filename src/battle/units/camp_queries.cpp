@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "battle/game_manager.h"
-#include "core/lists.h"
 #include "battle/units/camp_manager.h"
+#include "core/lists.h"
 #include "core/random/list_extension.h"
 
 namespace tavrin {

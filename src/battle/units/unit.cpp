@@ -132,8 +132,8 @@ void Unit::AddSkill(SkillPtr skill) {
 }
 
 void Unit::RemoveSkill(int skillID) {
-  const auto last =
-      std::find_if(skills.rbegin(), skills.rend(), [&](const SkillPtr& skill) { return skill->ID == skillID; });
+  const auto last = std::find_if(skills.rbegin(), skills.rend(),
+                                 [&](const SkillPtr& skill) { return skill->ID == skillID; });
   RemoveSkill(last == skills.rend() ? nullptr : SkillPtr(*last));
 }
 

@@ -6,10 +6,10 @@
 #include "battle/battle_screen.h"
 #include "battle/cards/card_manager.h"
 #include "battle/game_manager.h"
-#include "core/lists.h"
 #include "battle/skills/follow_up.h"
 #include "battle/units/unit.h"
 #include "core/events/event_manager.h"
+#include "core/lists.h"
 #include "core/text/lang.h"
 
 namespace tavrin {
@@ -116,7 +116,8 @@ void Unit::FlashBuff(int buffID) {
 }
 
 BuffList Unit::GetInheritBuffs() const {
-  return Filtered(buffs, [](const BuffPtr& buff) { return buff->GetAttribute(AttributeType::InheritBuff) > 0; });
+  return Filtered(buffs,
+                  [](const BuffPtr& buff) { return buff->GetAttribute(AttributeType::InheritBuff) > 0; });
 }
 
 void Unit::TriggerBuff(TriggerTime moment) {
@@ -136,7 +137,8 @@ void Unit::TriggerBuff(TriggerTime moment) {
 void Unit::CheckRemoveBuff(const Status& status) {
   std::vector<BuffType> types;
   for (const Data& entry : status.list) {
-    if (entry.Is(AttributeType::RemoveBuff) && entry.value > 0) types.push_back(BuffType{static_cast<int>(entry.value)});
+    if (entry.Is(AttributeType::RemoveBuff) && entry.value > 0)
+      types.push_back(BuffType{static_cast<int>(entry.value)});
   }
   for (const BuffType type : types) RemoveBuffType(type);
 }

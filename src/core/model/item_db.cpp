@@ -12,22 +12,16 @@ void ItemDB::OnRead() { indexByID_ = IndexByID(items); }
 
 const Item* ItemDB::GetItemByID(int ID) const { return GetItemByIndex(GetIndexByItemID(ID)); }
 
-const Item* ItemDB::GetItemByIndex(int index) const {
-  return RowAt(items, index);
-}
+const Item* ItemDB::GetItemByIndex(int index) const { return RowAt(items, index); }
 
 int ItemDB::GetIndexByItemID(int ID) const {
   const auto entry = indexByID_.find(ID);
   return entry != indexByID_.end() ? entry->second : -1;
 }
 
-int ItemDB::GetMinID() const {
-  return LowestID(items);
-}
+int ItemDB::GetMinID() const { return LowestID(items); }
 
-std::vector<std::string> ItemDB::GetItemNames() const {
-  return NamesOf(items, &Item::name);
-}
+std::vector<std::string> ItemDB::GetItemNames() const { return NamesOf(items, &Item::name); }
 
 std::vector<const Item*> ItemDB::GetCardsByAbilityType(CardAbilityType type) const {
   return SelectRows(items, [=](const Item& item) {

@@ -73,9 +73,10 @@ class Link : public std::enable_shared_from_this<Link> {
   beast::tcp_stream& Transport() { return stream_.next_layer(); }
 
   void Spawn(asio::awaitable<void> task) {
-    asio::co_spawn(stream_.get_executor(), std::move(task), [self = shared_from_this()](std::exception_ptr fault) {
-      if (fault) std::rethrow_exception(fault);
-    });
+    asio::co_spawn(stream_.get_executor(), std::move(task),
+                   [self = shared_from_this()](std::exception_ptr fault) {
+                     if (fault) std::rethrow_exception(fault);
+                   });
   }
 
   // The listener is called outside the try block: what it throws is not a fault of the connection.

@@ -18,8 +18,8 @@ struct CurtTcpStream : boost::beast::tcp_stream {
   template <class Handler>
   friend void async_teardown(boost::beast::role_type, CurtTcpStream& stream, Handler&& done) {
     stream.close();
-    boost::asio::post(stream.get_executor(),
-                      boost::beast::bind_front_handler(std::forward<Handler>(done), boost::beast::error_code()));
+    boost::asio::post(stream.get_executor(), boost::beast::bind_front_handler(std::forward<Handler>(done),
+                                                                              boost::beast::error_code()));
   }
 };
 

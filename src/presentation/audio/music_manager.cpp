@@ -24,7 +24,8 @@ MusicManager::MusicManager(std::vector<Sound> sceneMusics, std::vector<Sound> bo
     : sceneMusics_{std::move(sceneMusics)}, bossMusics_{std::move(bossMusics)} {}
 
 void MusicManager::Awake() {
-  musicSource_ = &GetNode().Add<AudioSource>(AudioSource::Options{.stream = true, .ignoreListenerVolume = true});
+  musicSource_ =
+      &GetNode().Add<AudioSource>(AudioSource::Options{.stream = true, .ignoreListenerVolume = true});
   musicSource_->SetVolume(musicVolume_ * kMusicGain);
   SetSFXVolume(sfxVolume_);
 }

@@ -50,7 +50,8 @@ void EffectManager::ShowTargetEffectObject(const EffectName& effect, float attac
 }
 
 void EffectManager::ShowAtFeet(const EffectName& effect, Vec2 feet, float facing) {
-  if (Node* shown = GetEffect(effect, feet + kBelowFeet)) shown->scale.x = std::copysign(shown->scale.x, facing);
+  if (Node* shown = GetEffect(effect, feet + kBelowFeet))
+    shown->scale.x = std::copysign(shown->scale.x, facing);
 }
 
 Node* EffectManager::AttachEffect(const EffectName& effect, Node& owner, Vec2 position) {

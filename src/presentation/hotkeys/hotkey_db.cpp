@@ -7,16 +7,10 @@ namespace tavrin {
 
 const HotkeyDB& HotkeyDB::LoadDB() { return LoadTable<HotkeyDB>(); }
 
-int HotkeyDB::GetKeyIndexByKeyID(int ID) const {
-  return IndexOfRow(hotkeys, ID);
-}
+int HotkeyDB::GetKeyIndexByKeyID(int ID) const { return IndexOfRow(hotkeys, ID); }
 
-const Hotkey* HotkeyDB::GetKeyByID(int ID) const {
-  return FindRow(hotkeys, ID);
-}
+const Hotkey* HotkeyDB::GetKeyByID(int ID) const { return FindRow(hotkeys, ID); }
 
-std::vector<std::string> HotkeyDB::GetKeyNames() const {
-  return NamesOf(hotkeys, &Hotkey::name);
-}
+std::vector<std::string> HotkeyDB::GetKeyNames() const { return NamesOf(hotkeys, &Hotkey::name); }
 
 }  // namespace tavrin

@@ -2,8 +2,8 @@
 
 #include "core/content/content.h"
 #include "core/model/item_db.h"
-#include "engine/log.h"
 #include "core/model/rows.h"
+#include "engine/log.h"
 
 namespace tavrin {
 

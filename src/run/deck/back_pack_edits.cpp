@@ -1,12 +1,12 @@
 // BackPackManager: what events do to the deck, with the player's choice of cards or without it.
 
 #include "core/events/event_manager.h"
+#include "core/lists.h"
 #include "core/model/item.h"
 #include "core/random/list_extension.h"
 #include "run/deck/back_pack_manager.h"
 #include "run/deck/card_draws.h"
 #include "run/hero.h"
-#include "core/lists.h"
 #include "run/run_screens.h"
 #include "run/saturate.h"
 #include "run/shop/shop_manager.h"

@@ -2,11 +2,11 @@
 
 #include "battle/game_manager.h"
 #include "core/events/event_manager.h"
+#include "core/lists.h"
 #include "core/model/item_db.h"
 #include "engine/log.h"
 #include "run/hero.h"
 #include "run/menu_screens.h"
-#include "core/lists.h"
 #include "run/run_screens.h"
 #include "run/saturate.h"
 #include "run/saves/archive_manager.h"

@@ -1,10 +1,10 @@
 #include "run/deck/card_draws.h"
 
 #include "battle/cards/card_manager.h"
+#include "core/lists.h"
 #include "core/random/list_extension.h"
 #include "run/deck/back_pack_manager.h"
 #include "run/hero.h"
-#include "core/lists.h"
 #include "run/saves/archive_manager.h"
 
 namespace tavrin {

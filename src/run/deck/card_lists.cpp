@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "core/lists.h"
 #include "core/model/item.h"
 #include "run/deck/back_pack_manager.h"
-#include "core/lists.h"
 
 namespace tavrin {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "battle/units/unit.h"
 #include "core/events/event_manager.h"
+#include "core/model/rows.h"
 #include "engine/log.h"
 #include "run/hero.h"
-#include "core/model/rows.h"
 #include "run/run_screens.h"
 
 namespace tavrin {

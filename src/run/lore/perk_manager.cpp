@@ -1,9 +1,9 @@
 #include "run/lore/perk_manager.h"
 
 #include "core/content/content.h"
+#include "core/model/rows.h"
 #include "run/lore/save_slot.h"
 #include "run/menu_screens.h"
-#include "core/model/rows.h"
 #include "run/saturate.h"
 
 namespace tavrin {

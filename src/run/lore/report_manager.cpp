@@ -2,10 +2,10 @@
 
 #include "core/content/content.h"
 #include "core/events/event_manager.h"
-#include "engine/log.h"
-#include "run/lore/save_slot.h"
 #include "core/lists.h"
 #include "core/model/rows.h"
+#include "engine/log.h"
+#include "run/lore/save_slot.h"
 
 namespace tavrin {
 namespace {

@@ -1,9 +1,9 @@
 #include "run/lore/task_manager.h"
 
 #include "core/content/content.h"
-#include "engine/log.h"
 #include "core/lists.h"
 #include "core/model/rows.h"
+#include "engine/log.h"
 
 namespace tavrin {
 namespace {

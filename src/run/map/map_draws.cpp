@@ -1,8 +1,8 @@
 #include "run/map/map_draws.h"
 
-#include "core/random/list_extension.h"
 #include "core/lists.h"
 #include "core/model/rows.h"
+#include "core/random/list_extension.h"
 #include "run/saves/archive.h"
 
 namespace tavrin {

@@ -1,8 +1,8 @@
 #include "run/map/scene_db.h"
 
 #include "core/content/content.h"
-#include "engine/record_reader.h"
 #include "core/model/rows.h"
+#include "engine/record_reader.h"
 
 namespace tavrin {
 namespace {

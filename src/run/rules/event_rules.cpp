@@ -1,14 +1,14 @@
 #include "battle/units/unit_db.h"
 #include "core/content/content_loader.h"
+#include "core/lists.h"
 #include "core/model/item_db.h"
+#include "core/model/rows.h"
 #include "run/dialogs/dialog_db.h"
 #include "run/dialogs/helper_manager.h"
 #include "run/lore/report_manager.h"
 #include "run/lore/task_manager.h"
 #include "run/map/scene_db.h"
 #include "run/props/interact_object_db.h"
-#include "core/lists.h"
-#include "core/model/rows.h"
 #include "run/rules/rules.h"
 
 namespace tavrin {

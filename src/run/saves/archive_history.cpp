@@ -1,11 +1,11 @@
 // ArchiveManager: the list of past runs, and the heroes that they unlocked.
 
 #include "battle/units/unit_db.h"
+#include "core/lists.h"
 #include "core/settings/save_manager.h"
 #include "engine/log.h"
 #include "run/deck/back_pack.h"
 #include "run/menu_screens.h"
-#include "core/lists.h"
 #include "run/saves/archive_manager.h"
 #include "run/saves/save_keys.h"
 

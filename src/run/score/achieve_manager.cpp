@@ -2,15 +2,15 @@
 
 #include "battle/game_manager.h"
 #include "core/events/event_manager.h"
+#include "core/lists.h"
 #include "core/model/item_db.h"
 #include "core/settings/save_manager.h"
+#include "core/text/lang.h"
 #include "engine/log.h"
 #include "run/deck/back_pack_manager.h"
 #include "run/hero.h"
 #include "run/map/scene_manager.h"
 #include "run/menu_screens.h"
-#include "core/lists.h"
-#include "core/text/lang.h"
 #include "run/saves/archive_manager.h"
 
 namespace tavrin {

@@ -54,8 +54,8 @@ Node& ChapterRow::CreatePath(const Scene& scene, int currentSceneID) {
   const bool fellHere = run_->gameOverState == GameOverState::Fail && scene.ID == currentSceneID;
   for (int step = 0; step < steps; ++step) {
     const float left = step * pitch - path.size.x / 2;
-    const Sprite mark =
-        fellHere && step == scene.levelIndex ? Sprite{"history/fallen"} : RoomIcon(scene.levels[step].levelType);
+    const Sprite mark = fellHere && step == scene.levelIndex ? Sprite{"history/fallen"}
+                                                             : RoomIcon(scene.levels[step].levelType);
     Image& point = AddPicture(path, "Step", mark, {kPointWidth, kPointWidth});
     point.GetNode().At({left + kPointWidth / 2, 0});
     points.emplace_back(&point);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "run/saves/archive.h"
 #include "engine/node.h"
+#include "run/saves/archive.h"
 
 namespace tavrin {
 

@@ -14,15 +14,37 @@ using enum KeyCode;
 
 constexpr float kIndent = 64;
 
-constexpr std::pair<KeyCode, std::string_view> kKeyNames[] = {
-    {None, "—"}, {Backspace, "Backspace"}, {Tab, "Tab"}, {Return, "Return"}, {Pause, "Pause"}, {Escape, "Esc"},
-    {Space, "Space"}, {Delete, "Delete"}, {KeypadPeriod, "Keypad ."}, {KeypadDivide, "Keypad /"},
-    {KeypadMultiply, "Keypad *"}, {KeypadMinus, "Keypad -"}, {KeypadPlus, "Keypad +"},
-    {KeypadEnter, "Keypad Enter"}, {KeypadEquals, "Keypad ="}, {UpArrow, "Up Arrow"}, {DownArrow, "Down Arrow"},
-    {RightArrow, "Right Arrow"}, {LeftArrow, "Left Arrow"}, {Insert, "Insert"}, {Home, "Home"}, {End, "End"},
-    {PageUp, "Page Up"}, {PageDown, "Page Down"}, {CapsLock, "Caps Lock"}, {RightShift, "Right Shift"},
-    {LeftShift, "Left Shift"}, {RightControl, "Right Ctrl"}, {LeftControl, "Left Ctrl"}, {RightAlt, "Right Alt"},
-    {LeftAlt, "Left Alt"}};
+constexpr std::pair<KeyCode, std::string_view> kKeyNames[] = {{None, "—"},
+                                                              {Backspace, "Backspace"},
+                                                              {Tab, "Tab"},
+                                                              {Return, "Return"},
+                                                              {Pause, "Pause"},
+                                                              {Escape, "Esc"},
+                                                              {Space, "Space"},
+                                                              {Delete, "Delete"},
+                                                              {KeypadPeriod, "Keypad ."},
+                                                              {KeypadDivide, "Keypad /"},
+                                                              {KeypadMultiply, "Keypad *"},
+                                                              {KeypadMinus, "Keypad -"},
+                                                              {KeypadPlus, "Keypad +"},
+                                                              {KeypadEnter, "Keypad Enter"},
+                                                              {KeypadEquals, "Keypad ="},
+                                                              {UpArrow, "Up Arrow"},
+                                                              {DownArrow, "Down Arrow"},
+                                                              {RightArrow, "Right Arrow"},
+                                                              {LeftArrow, "Left Arrow"},
+                                                              {Insert, "Insert"},
+                                                              {Home, "Home"},
+                                                              {End, "End"},
+                                                              {PageUp, "Page Up"},
+                                                              {PageDown, "Page Down"},
+                                                              {CapsLock, "Caps Lock"},
+                                                              {RightShift, "Right Shift"},
+                                                              {LeftShift, "Left Shift"},
+                                                              {RightControl, "Right Ctrl"},
+                                                              {LeftControl, "Left Ctrl"},
+                                                              {RightAlt, "Right Alt"},
+                                                              {LeftAlt, "Left Alt"}};
 
 constexpr std::pair<std::string_view, KeyCode> kKeyTokens[] = {
     {"{up}", W}, {"{down}", S}, {"{left}", A}, {"{right}", D}, {"{choose}", F}};

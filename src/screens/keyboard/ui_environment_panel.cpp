@@ -48,7 +48,8 @@ void UIEnvironment::Init() {
     slip.GetNode().Pin(kRight, {-32 - kSegmentPitch * (kSegments - 1 - segment), 0});
     slips_.emplace_back(&slip);
   }
-  Select(SaveManager::GetInstance()->GetInt(KeyOf(environmentType), IsLevel() ? kDefaultLevel : 0, kSaveKeySection));
+  Select(SaveManager::GetInstance()->GetInt(KeyOf(environmentType), IsLevel() ? kDefaultLevel : 0,
+                                            kSaveKeySection));
 }
 
 void UIEnvironment::valueChange(int i) {
@@ -74,7 +75,9 @@ void UIEnvironment::SetSlips() {
   }
 }
 
-void UIEnvironmentPanel::OnEnable() { Listen(EventManager::OnKeyDownEvent(), &UIEnvironmentPanel::OnKeyDownEvent); }
+void UIEnvironmentPanel::OnEnable() {
+  Listen(EventManager::OnKeyDownEvent(), &UIEnvironmentPanel::OnKeyDownEvent);
+}
 
 void UIEnvironmentPanel::Init() {
   UIManager::GetInstance()->SetUIState(UIState::OutControl);
@@ -85,13 +88,14 @@ void UIEnvironmentPanel::Init() {
   AddLine(body, "Sound", TextKey{"OptionSound"}, EnvironmentType::Sound, levels);
   AddLine(body, "Vibration", TextKey{"KeysVibration"}, EnvironmentType::Vibration,
           {{.desc = Lang::GetValue("KeysOn")}, {.desc = Lang::GetValue("KeysOff")}});
-  AddLine(body, "Confirm", TextKey{"KeysConfirm"}, EnvironmentType::None, {}).uiButtonType = UIButtonType::Confire;
+  AddLine(body, "Confirm", TextKey{"KeysConfirm"}, EnvironmentType::None, {}).uiButtonType =
+      UIButtonType::Confire;
   AddKeyAdvice(body, TextKey{"KeysValueAdvice"});
   Highlight(selectIndex);
 }
 
-UIEnvironment& UIEnvironmentPanel::AddLine(Node& body, std::string name, TextKey caption, EnvironmentType type,
-                                           std::vector<Environment> options) {
+UIEnvironment& UIEnvironmentPanel::AddLine(Node& body, std::string name, TextKey caption,
+                                           EnvironmentType type, std::vector<Environment> options) {
   auto& line = body.AddChild(std::move(name)).Add<UIEnvironment>();
   line.Build(kLineSize, std::move(caption), !options.empty());
   line.GetNode().Pin(kTop, {0, -14 - kLinePitch * uiEnvironments.size()});

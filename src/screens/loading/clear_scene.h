@@ -10,7 +10,6 @@ namespace tavrin {
 
 class Stage;
 
-
 inline constexpr char kClearSceneName[] = "ClearScene";
 
 // The scene that lies between any two others, so that the first is let go before the second is loaded.

@@ -69,7 +69,8 @@ void UILoad::SetUIPanel() {
   Node& body = AddWindow(GetNode(), TextKey{"SlotsTitle"}, {1040, 800}, [this] { GetNode().Destroy(); }).body;
   view_ = &AddScrollList(body, "Slots", {UIArchive::kSize.x + 48, kRowsInView * UIArchive::kSize.y});
   view_->GetNode().Pin(kTop, {0, -10});
-  AddButton(body, "Choose", TextKey{"SlotsChoose"}, [this] { OnChooseClick(); }, ButtonStyle::Primary)
+  AddButton(
+      body, "Choose", TextKey{"SlotsChoose"}, [this] { OnChooseClick(); }, ButtonStyle::Primary)
       .GetNode()
       .Pin(kBottom, {0, 10});
   Init();

@@ -44,7 +44,8 @@ void UIMainPanel::AddEntries(Node& column) {
            [this] { screens_.CreateNewMonsterOption(); });
   AddEntry(column, "Challenge", TextKey{"MenuChallenge"}, Sprite{"icon/gold/hourglass"},
            [this] { screens_.CreateNewChallengeOption(); });
-  history = &AddEntry(column, "History", TextKey{"MenuHistory"}, Sprite{"icon/gold/quill-ink"}, [this] { screens_.CreateHistoryPanel(); });
+  history = &AddEntry(column, "History", TextKey{"MenuHistory"}, Sprite{"icon/gold/quill-ink"},
+                      [this] { screens_.CreateHistoryPanel(); });
   achievement = &AddEntry(column, "Achievements", TextKey{"MenuAchievements"}, Sprite{"icon/gold/laurels"},
                           [] { AchieveManager::GetInstance()->ShowAchieves(); });
   AddEntry(column, "Compendium", TextKey{"MenuCompendium"}, Sprite{"icon/gold/poker-hand"},

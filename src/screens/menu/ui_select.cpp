@@ -18,7 +18,8 @@ void UISelect::Awake() {
   AddButton(body, "Confirm", TextKey{"AbandonConfirm"}, [this] { StartNewGame(); })
       .GetNode()
       .Pin(kBottom, {-195, 10});
-  AddButton(body, "Cancel", TextKey{"AbandonCancel"}, [this] { DestroyPanel(); }, ButtonStyle::Primary)
+  AddButton(
+      body, "Cancel", TextKey{"AbandonCancel"}, [this] { DestroyPanel(); }, ButtonStyle::Primary)
       .GetNode()
       .Pin(kBottom, {195, 10});
 }

@@ -61,14 +61,16 @@ bool UIPerk::Init(Perk& shown) {
 void UIPerkPanel::Awake() {
   const int count = static_cast<int>(PerkManager::GetInstance()->perks.size());
   const int rows = (count + kMaxCol - 1) / kMaxCol;
-  Node& body = AddWindow(GetNode(), TextKey{"PerkTitle"}, {kWindowWidth, kFrameHeight + rows * kEntryPitch.y},
-                         [this] { GetNode().Destroy(); })
-                   .body;
+  Node& body =
+      AddWindow(GetNode(), TextKey{"PerkTitle"}, {kWindowWidth, kFrameHeight + rows * kEntryPitch.y}, [this] {
+        GetNode().Destroy();
+      }).body;
   for (int index = 0; index < count; ++index) {
     UIPerk& entry = UIPerk::AddTo(body, fmt::format("Perk{}", index));
     entry.row = index % rows;
     entry.col = index / rows;
-    entry.GetNode().Pin(kTop, {(entry.col - (kMaxCol - 1) / 2.f) * kEntryPitch.x, -14 - entry.row * kEntryPitch.y});
+    entry.GetNode().Pin(kTop,
+                        {(entry.col - (kMaxCol - 1) / 2.f) * kEntryPitch.x, -14 - entry.row * kEntryPitch.y});
     entry.GetNode().Add<Button>().clicked.Add([this, &entry] {
       const auto found = std::ranges::find(uiPerks, &entry, &Ref<UIPerk>::Get);
       if (found != uiPerks.end()) Highlight(static_cast<int>(found - uiPerks.begin()));
@@ -86,9 +88,11 @@ void UIPerkPanel::AddControls(Node& body) {
     float angle;
   };
   float x = -135;
-  for (const Move move : {Move{"Left", 0, -1, 180}, {"Up", -1, 0, 90}, {"Down", 1, 0, -90}, {"Right", 0, 1, 0}}) {
-    Node& button = AddIconButton(body, move.name, theme::kArrow, [this, move] { CursorMove(move.row, move.col); })
-                       .GetNode();
+  for (const Move move :
+       {Move{"Left", 0, -1, 180}, {"Up", -1, 0, 90}, {"Down", 1, 0, -90}, {"Right", 0, 1, 0}}) {
+    Node& button = AddIconButton(body, move.name, theme::kArrow, [this, move] {
+                     CursorMove(move.row, move.col);
+                   }).GetNode();
     button.Pin(kBottom, {std::exchange(x, x + 90), 10}).FindChild("Glyph")->rotation = move.angle;
   }
   Text& title = AddLabel(body, "LevelTitle", TextKey{"PerkLevel"}, theme::kHeading, {260, 88});
@@ -96,7 +100,8 @@ void UIPerkPanel::AddControls(Node& body) {
   title.GetNode().Pin(kBottomLeft, {0, 6});
   levelT_ = &AddText(body, "TotalLevel", {}, theme::kBigNumber, {110, 88});
   levelT_->GetNode().Pin(kBottomLeft, {264, 6});
-  raiseButton_ = &AddButton(body, "Raise", TextKey{"PerkRaise"}, [this] { PerkLevelUp(); }, ButtonStyle::Primary);
+  raiseButton_ =
+      &AddButton(body, "Raise", TextKey{"PerkRaise"}, [this] { PerkLevelUp(); }, ButtonStyle::Primary);
   raiseButton_->GetNode().Pin(kBottomRight, {-12, 6});
 }
 
@@ -118,7 +123,8 @@ void UIPerkPanel::Highlight(int index) {
   selectIndex = index;
   uiPerks[index]->CursorOn();
   const PerkType type = uiPerks[index]->perk->perkType;
-  if (defensePerk_ && (type == PerkType::HealthPointMax || type == PerkType::StaminaMax)) defensePerk_->CursorOn();
+  if (defensePerk_ && (type == PerkType::HealthPointMax || type == PerkType::StaminaMax))
+    defensePerk_->CursorOn();
 }
 
 void UIPerkPanel::CursorMove(int row, int col) {

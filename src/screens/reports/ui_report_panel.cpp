@@ -33,7 +33,8 @@ void UIReport::Init(Report shown) {
 void UIReportPanel::OnEnable() { Listen(EventManager::OnKeyDownEvent(), &UIReportPanel::OnKeyDownEvent); }
 
 void UIReportPanel::Init() {
-  Node& body = AddWindow(GetNode(), TextKey{"ReportTitle"}, kWindowSize, [this] { GetNode().Destroy(); }).body;
+  Node& body =
+      AddWindow(GetNode(), TextKey{"ReportTitle"}, kWindowSize, [this] { GetNode().Destroy(); }).body;
   list_ = &AddScrollList(body, "List", kListSize);
   list_->GetNode().Pin(kTopLeft, {8, -10});
   BuildSheet(body);
@@ -66,7 +67,8 @@ void UIReportPanel::BuildSheet(Node& body) {
 
 void UIReportPanel::AddLine(const Report& report) {
   const int index = static_cast<int>(uiReports.size());
-  Node& node = list_->Content().AddChild(fmt::format("Report{}", index)).Pin(kTopLeft, {0, -kLinePitch * index});
+  Node& node =
+      list_->Content().AddChild(fmt::format("Report{}", index)).Pin(kTopLeft, {0, -kLinePitch * index});
   uiReports.emplace_back(&node.Add<UIReport>())->Init(report);
   node.Add<Button>().clicked.Add([this, index] { ShowReport(index); });
 }

@@ -33,7 +33,8 @@ constexpr float kLargestWitness = 1;
 constexpr float kOpacityPerFrame = 0.0125f;
 
 std::string NameOf(const Score& score) {
-  const bool isCounted = score.calculateType != CalculateType::Once || score.scoreMergeType != ScoreMergeType::None;
+  const bool isCounted =
+      score.calculateType != CalculateType::Once || score.scoreMergeType != ScoreMergeType::None;
   const std::string& name = Lang::GetValue(score.name);
   return isCounted ? fmt::format("{}({})", name, score.value) : name;
 }
@@ -48,7 +49,10 @@ Vec2 AddRows(Node& list, const std::vector<Score>& scores) {
   for (int index = 0; index < count; ++index) {
     const auto [column, row] = std::div(index, rows);
     const Vec2 fromCorner = step * Vec2{static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f};
-    list.AddChild("Line").At({fromCorner.x - extent.x / 2, extent.y / 2 - fromCorner.y}).Add<UIScore>().Init(scores[index]);
+    list.AddChild("Line")
+        .At({fromCorner.x - extent.x / 2, extent.y / 2 - fromCorner.y})
+        .Add<UIScore>()
+        .Init(scores[index]);
   }
   return {extent.x - kColumnGap, extent.y};
 }
@@ -89,7 +93,8 @@ void UIScorePanel::Init(const std::vector<Score>& scores, int totalCount, const 
   const float edge = ledger.size.y / 2;
   titleT = &AddText(screen, "Title", title, theme::kDisplay, {1400, 120});
   titleT->GetNode().At({0, edge + 64});
-  Node& wayOn = AddButton(screen, "Return", TextKey{"MenuContinue"}, [this] { Return(); }, ButtonStyle::Primary)
+  Node& wayOn = AddButton(
+                    screen, "Return", TextKey{"MenuContinue"}, [this] { Return(); }, ButtonStyle::Primary)
                     .GetNode()
                     .At({0, -edge - 80});
   StartRoutine("Deeper", Deeper(&wayOn));
@@ -118,7 +123,8 @@ void UIScorePanel::AddWitnesses(float ledgerWidth) {
     AddFigure(GetNode(), "Witness", rig, scale).GetNode().At({at, -250});
   };
   const Archive* run = ArchiveManager::GetInstance()->GetCurrentArchive();
-  if (const UnitTemplate* hero = run ? UnitDB::LoadDB().GetUnitByID(run->unitID) : nullptr) stand(hero->figure, -x);
+  if (const UnitTemplate* hero = run ? UnitDB::LoadDB().GetUnitByID(run->unitID) : nullptr)
+    stand(hero->figure, -x);
   stand(RigName{"death/death"}, x);
 }
 

@@ -34,7 +34,8 @@ void HeroSheet::Awake() {
   descT_ = &AddText(sheet, "Story", {}, theme::kNote, {kLineWidth - 150, 68});
   descT_->GetNode().Pin(kTop, {0, -96});
   AddDivider(sheet, 560).Pin(kTop, {0, -166});
-  lines_ = &sheet.AddChild("Lines").Sized({kLineWidth, kNumbersHeight + kFeaturesHeight}).Pin(kTop, {0, -202});
+  lines_ =
+      &sheet.AddChild("Lines").Sized({kLineWidth, kNumbersHeight + kFeaturesHeight}).Pin(kTop, {0, -202});
 }
 
 void HeroSheet::Show(const HeroData& hero) {
@@ -57,11 +58,13 @@ void HeroSheet::ShowNumbers(const HeroData& hero) {
 }
 
 void HeroSheet::ShowFeatures(const HeroData& hero) {
-  Node& list = lines_->AddChild("Features").Sized({kLineWidth, 0}).Pin(kTop, {0, -kNumbersHeight - kFeatureGap});
+  Node& list =
+      lines_->AddChild("Features").Sized({kLineWidth, 0}).Pin(kTop, {0, -kNumbersHeight - kFeatureGap});
   float depth = 0;
   for (const TextKey& feature : hero.features) {
     AddPicture(list, "Bullet", Sprite{"menu/bullet"}).GetNode().Pin(kTopLeft, {4, -depth - 13});
-    Text& line = AddText(list, "Feature", Lang::GetValue(feature), theme::kLead, {kLineWidth - kBulletWidth, 0});
+    Text& line =
+        AddText(list, "Feature", Lang::GetValue(feature), theme::kLead, {kLineWidth - kBulletWidth, 0});
     line.style.align = kTopLeft;
     line.GetNode().Pin(kTopLeft, {kBulletWidth, -depth}).size.y = line.PreferredHeight();
     depth += line.GetNode().size.y + kFeatureGap;

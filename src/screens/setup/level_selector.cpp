@@ -50,7 +50,9 @@ void LevelSelector::Awake() {
   Node& heading = box.AddChild("Title").Sized({kSize.x, 64}).Pin(kTop);
   const Text& title = AddLabel(heading, "Text", kind_.title, theme::kSmallCaption);
   title.GetNode().At({-18, -4});
-  AddPicture(heading, "Glyph", Sprite{"icon/gold/info"}, {34, 34}).GetNode().At({title.PreferredWidth() / 2 + 8, -4});
+  AddPicture(heading, "Glyph", Sprite{"icon/gold/info"}, {34, 34})
+      .GetNode()
+      .At({title.PreferredWidth() / 2 + 8, -4});
   UITrigger::AddTo(heading, [this] { return &kind_.Explain(level_, GetNode().GlobalRect()); });
 
   levelT_ = &AddText(box, "Level", {}, theme::kNumber, {200, 60});

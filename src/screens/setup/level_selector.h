@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 
-
 #include "core/text/text_key.h"
 #include "engine/node.h"
 

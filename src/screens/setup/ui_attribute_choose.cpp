@@ -24,7 +24,8 @@ Color GroupColor(bool positive) { return positive ? theme::kGood : theme::kBad; 
 
 std::string Tinted(const std::string& text, Color color) {
   const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255)); };
-  return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b), text);
+  return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b),
+                     text);
 }
 
 }  // namespace
@@ -38,7 +39,8 @@ void UIAttribute::Init(AttributeUIData modifier, UIAttributeChoose& chooser) {
   mark = &AddPicture(box, "Mark", theme::kCheck, {54, 54}).GetNode().At({5, 4});
   mark->SetActive(ArchiveManager::GetInstance()->HaveAttributeData(attributeUIData.attributeType));
 
-  const std::string name = Tinted(Lang::GetValue(attributeUIData.nameKey), GroupColor(attributeUIData.positive));
+  const std::string name =
+      Tinted(Lang::GetValue(attributeUIData.nameKey), GroupColor(attributeUIData.positive));
   Text& text = AddText(row, "Text", name + Lang::GetValue(attributeUIData.descKey), theme::kBody,
                        {kRowWidth - kMarkWidth - 24, 0});
   text.style.align = kLeft;
@@ -60,7 +62,8 @@ void UIAttributeChoose::Init() {
   Text& warning = AddLabel(body, "Warning", TextKey{"ModifiersWarning"}, theme::kNote, {880, 80});
   warning.style.align = kLeft;
   warning.GetNode().Pin(kBottomLeft, {24, 14});
-  AddButton(body, "Confirm", TextKey{"ModifiersConfirm"}, [this] { Sure(); }, ButtonStyle::Primary)
+  AddButton(
+      body, "Confirm", TextKey{"ModifiersConfirm"}, [this] { Sure(); }, ButtonStyle::Primary)
       .GetNode()
       .Pin(kBottomRight, {-20, 10});
 }
@@ -74,8 +77,8 @@ float UIAttributeChoose::AddGroup(Node& list, float depth, bool positive) {
 
   for (AttributeUIData& modifier : ModifierDB::LoadDB().GetAll()) {
     if (modifier.positive != positive) continue;
-    UIButton& button = AddButton(list, std::string(EnumName(modifier.attributeType)), {}, {}, ButtonStyle::Row,
-                                 {kRowWidth, theme::kTouchSize});
+    UIButton& button = AddButton(list, std::string(EnumName(modifier.attributeType)), {}, {},
+                                 ButtonStyle::Row, {kRowWidth, theme::kTouchSize});
     auto& row = button.GetNode().Pin(kTopLeft, {0, -depth}).Add<UIAttribute>();
     row.Init(std::move(modifier), *this);
     button.clicked.Add([&row] { row.OnClick(); });

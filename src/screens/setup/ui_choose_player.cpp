@@ -34,12 +34,14 @@ void UIChoosePlayer::Init() {
 
 Node& UIChoosePlayer::AddHero(Node& parent, const HeroData& hero) {
   const int index = static_cast<int>(choosePlayerInfos.size());
-  Node& niche = AddButton(parent, fmt::format("Hero{}", hero.unitID), {}, [this, index] { SelectPlayer(index); },
-                          ButtonStyle::Row, kNicheSize)
+  Node& niche = AddButton(
+                    parent, fmt::format("Hero{}", hero.unitID), {}, [this, index] { SelectPlayer(index); },
+                    ButtonStyle::Row, kNicheSize)
                     .GetNode();
   Node& frame = AddPicture(niche, "Selected", theme::kPlateLit, kNicheSize).GetNode();
   frame.SetActive(false);
-  AddPicture(niche, "Icon", hero.IsAvailable() ? hero.icon : hero.lockIcon, kNicheSize * 0.9f).preserveAspect = true;
+  AddPicture(niche, "Icon", hero.IsAvailable() ? hero.icon : hero.lockIcon, kNicheSize * 0.9f)
+      .preserveAspect = true;
   choosePlayerInfos.push_back({hero.unitID, &frame, hero.unlockCondition,
                                UnitDB::LoadDB().GetUnitByID(hero.unitID)->desc, hero.IsAvailable()});
   return niche;

@@ -30,7 +30,8 @@ constexpr float kHalfColumn = (HeroSheet::kSize.x - LevelSelector::kSize.x) / 2;
 
 }  // namespace
 
-UIGameChoose::UIGameChoose(ArchiveType kind) : archiveType(kind), roster_(*RosterDB::LoadDB().GetRoster(kind)) {}
+UIGameChoose::UIGameChoose(ArchiveType kind)
+    : archiveType(kind), roster_(*RosterDB::LoadDB().GetRoster(kind)) {}
 
 void UIGameChoose::Awake() {
   Node& screen = GetNode();
@@ -62,11 +63,12 @@ void UIGameChoose::AddPortraits(Node& row) {
   float x = kPortraitStep * static_cast<float>(1 - std::ssize(roster_.gameDatas)) / 2;
   for (const HeroData& hero : roster_.gameDatas) {
     const int index = static_cast<int>(portraits_.size());
-    Node& portrait =
-        AddPictureButton(row, fmt::format("Hero{}", hero.unitID), UnitDB::LoadDB().GetUnitByID(hero.unitID)->portrait,
-                         [this, index] { ChangePlayerTurn(index - selectIndex); }, {kPortraitSize, kPortraitSize})
-            .GetNode()
-            .At({x, 0});
+    Node& portrait = AddPictureButton(row, fmt::format("Hero{}", hero.unitID),
+                                      UnitDB::LoadDB().GetUnitByID(hero.unitID)->portrait,
+                                      [this, index] { ChangePlayerTurn(index - selectIndex); },
+                                      {kPortraitSize, kPortraitSize})
+                         .GetNode()
+                         .At({x, 0});
     if (!hero.IsAvailable()) {
       portrait.Get<Image>()->color = kLockedTint;
       AddPicture(portrait, "Lock", Sprite{"icon/gold/padlock"}, {52, 52});
@@ -82,9 +84,11 @@ void UIGameChoose::AddTerms(Node& column) {
   deathLevel_ = &column.AddChild("DeathLevel").At({kHalfColumn, -274}).Add<LevelSelector>(LevelKind::Death());
 
   const Vec2 size{LevelSelector::kSize.x, theme::kButtonSize.y};
-  modifiersButton_ = &AddButton(column, "Modifiers", {}, [this] { ChooseAttribute(); }, ButtonStyle::Plain, size);
+  modifiersButton_ =
+      &AddButton(column, "Modifiers", {}, [this] { ChooseAttribute(); }, ButtonStyle::Plain, size);
   modifiersButton_->GetNode().At({-kHalfColumn, -422});
-  startButton_ = &AddButton(column, "Start", TextKey{"SetupStart"}, [this] { StartGame(); }, ButtonStyle::Primary, size);
+  startButton_ =
+      &AddButton(column, "Start", TextKey{"SetupStart"}, [this] { StartGame(); }, ButtonStyle::Primary, size);
   startButton_->GetNode().At({kHalfColumn, -422});
   seedT_ = &AddText(column, "Seed", {}, theme::kNote);
   seedT_->GetNode().At({0, -496});
@@ -123,7 +127,8 @@ void UIGameChoose::ShowSelectInfo() {
 // An open hero steps into the light with a flourish. A locked one is only a shadow on the screen.
 void UIGameChoose::ShowFigure(const HeroData& hero) {
   figure_->DestroyChildren();
-  Animator& figure = AddFigure(*figure_, "Figure", UnitDB::LoadDB().GetUnitByID(hero.unitID)->figure, kFigureScale);
+  Animator& figure =
+      AddFigure(*figure_, "Figure", UnitDB::LoadDB().GetUnitByID(hero.unitID)->figure, kFigureScale);
   figure.GetNode().At({hero.posX, 0}).Add<FadeIn>();
   if (hero.IsAvailable()) {
     figure.Play("skill_7");
@@ -136,9 +141,10 @@ void UIGameChoose::ShowFigure(const HeroData& hero) {
 void UIGameChoose::ShowSeed(int seed) { seedT_->SetText(fmt::format("{}{}", Lang::GetValue("UI166"), seed)); }
 
 void UIGameChoose::ShowModifiers() {
-  const auto chosen = std::ranges::count_if(ModifierDB::LoadDB().GetAll(), [](const AttributeUIData& modifier) {
-    return ArchiveManager::GetInstance()->HaveAttributeData(modifier.attributeType);
-  });
+  const auto chosen =
+      std::ranges::count_if(ModifierDB::LoadDB().GetAll(), [](const AttributeUIData& modifier) {
+        return ArchiveManager::GetInstance()->HaveAttributeData(modifier.attributeType);
+      });
   const std::string& caption = Lang::GetValue("SetupModifiers");
   modifiersButton_->text->SetText(chosen > 0 ? fmt::format("{} ({})", caption, chosen) : caption);
 }

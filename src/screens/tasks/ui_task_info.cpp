@@ -26,7 +26,8 @@ float GetHeight(std::string_view text) {
 }
 
 std::string Filled(const TextKey& text, const std::string& name, const std::string& amount) {
-  return ReplaceTokens(Lang::GetValue(text), [&](std::string_view token) { return token == "{name}" ? name : amount; });
+  return ReplaceTokens(Lang::GetValue(text),
+                       [&](std::string_view token) { return token == "{name}" ? name : amount; });
 }
 
 std::string AmountOf(const Condition& condition) {

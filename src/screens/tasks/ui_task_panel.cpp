@@ -67,7 +67,9 @@ void UITaskPanel::Init(TaskState taskState, TaskType taskType) {
   CreateUITaskList(TaskManager::GetInstance()->GetTask(taskState, taskType));
 }
 
-void UITaskPanel::Init(TaskState taskState) { CreateUITaskList(TaskManager::GetInstance()->GetTask(taskState)); }
+void UITaskPanel::Init(TaskState taskState) {
+  CreateUITaskList(TaskManager::GetInstance()->GetTask(taskState));
+}
 
 void UITaskPanel::CreateUITaskList(const std::vector<const Task*>& tasks) {
   taskList_->Content().DestroyChildren();

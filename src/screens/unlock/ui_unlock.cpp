@@ -34,7 +34,8 @@ void UIUnlock::Awake() {
   center_ = &screen.AddChild("Cards").At({0, 50});
   conditionT = &AddText(screen, "Condition", {}, theme::kLead, {1300, 96});
   conditionT->GetNode().At({0, -284});
-  nextButton_ = &AddButton(screen, "Next", TextKey{"MenuContinue"}, [this] { Continue(); }, ButtonStyle::Primary);
+  nextButton_ =
+      &AddButton(screen, "Next", TextKey{"MenuContinue"}, [this] { Continue(); }, ButtonStyle::Primary);
   nextButton_->GetNode().At({0, -410});
 }
 

@@ -20,7 +20,8 @@ inline NetAddress Peer() {
 
 // A game that is really connected to it.
 struct LiveGame : Sandbox {
-  explicit LiveGame(std::uint32_t seed, std::shared_ptr<MemoryFolder> saves = std::make_shared<MemoryFolder>())
+  explicit LiveGame(std::uint32_t seed,
+                    std::shared_ptr<MemoryFolder> saves = std::make_shared<MemoryFolder>())
       : Sandbox({.seed = seed, .saves = std::move(saves), .network = OpenNetwork()}) {
     SetServerAddress(Peer());
   }

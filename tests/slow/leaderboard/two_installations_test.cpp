@@ -68,7 +68,8 @@ void PlayTheDay(Player& player, const std::string& takenName = {}) {
   game.Await("the chapter", [] { return CurrentStage().Name() != "Main" && ArchiveManager::GetInstance(); });
 
   const Archive& run = *ArchiveManager::GetInstance()->GetCurrentArchive();
-  player.terms = fmt::format("{} {} {} {}", run.unitID, run.hardLevel, run.deathLevel, ToJson(run.attributeUIDatas));
+  player.terms =
+      fmt::format("{} {} {} {}", run.unitID, run.hardLevel, run.deathLevel, ToJson(run.attributeUIDatas));
   player.mapAtFirstBattle = WalkToFirstBattle(game);
   PlayToTheEnd(game);
 
@@ -83,8 +84,9 @@ void PlayTheDay(Player& player, const std::string& takenName = {}) {
 TEST(TwoInstallations, PlayTheSameDayAndSeeEachOtherRanked) {
   // A seed of our own, so that a failure can be replayed.
   const std::string today = protocol::FormatDate(Calendar().UtcNow(), protocol::kSeedDayPattern);
-  ASSERT_THAT(HeardSocket(*OpenNetwork(), Peer()).Ask(R"({"type":"send_seed","seed":"7","date":")" + today + "\"}"),
-              HasSubstr(R"("status":"1")"));
+  ASSERT_THAT(
+      HeardSocket(*OpenNetwork(), Peer()).Ask(R"({"type":"send_seed","seed":"7","date":")" + today + "\"}"),
+      HasSubstr(R"("status":"1")"));
 
   Player ann{"Ann", 1};
   Player bob{"博", 2};

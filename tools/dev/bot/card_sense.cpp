@@ -56,7 +56,8 @@ float Worth(const CardReading& r) {
 
 float WorthOfBuff(const Buff& buff, const Status& caster) {
   const Status entries = MergeEntries(buff.effects);
-  const auto source = std::ranges::find_if(entries.list, [](const Data& entry) { return entry.Is(CurBuffTimes); });
+  const auto source =
+      std::ranges::find_if(entries.list, [](const Data& entry) { return entry.Is(CurBuffTimes); });
   const float stacks =
       std::abs(source != entries.list.end() ? caster.GetAttribute(source->ReferredAttribute()) : buff.times);
   if (entries.Has(CannotAct) || entries.Has(CannotUnderAttack) || entries.Has(ActAgain)) return kWorthOfATurn;
@@ -116,9 +117,11 @@ class Reader {
       return isMentioned ? times * bag.GetAttribute(attribute) : 0;
     };
     const bool hitsAll = skill.targetCount >= kAreaTargetCount || bag.Has(AOEAttack);
-    if (skill.skillTargetType != UnitType::Death) (hitsAll ? reading.areaDamage : reading.damage) += amount(Damage);
+    if (skill.skillTargetType != UnitType::Death)
+      (hitsAll ? reading.areaDamage : reading.damage) += amount(Damage);
     reading.block += amount(DefensePower);
-    if (own.HasAttributeValue(Defense, ValueType::ValueFixed)) reading.cardsGained -= hero_.GetAttribute(Defense);
+    if (own.HasAttributeValue(Defense, ValueType::ValueFixed))
+      reading.cardsGained -= hero_.GetAttribute(Defense);
     reading.energy += times * own.GetAttribute(Energy);
     reading.cardsGained -= amount(TakeDamage);
     if (own.Has(SummonDeath)) reading.lasting -= kWorthOfATurn;
@@ -129,7 +132,8 @@ class Reader {
 
   void ReadCardSkill(const Skill& skill, const Status& own, const Status& bag, float times) {
     const bool isFiltered = skill.targetCardAbilityType != CardAbilityType::All;
-    cardsTaken_ = times * (isFiltered ? 1 : std::max(std::min(skill.targetCount, 2), bag.GetInt(SkillTargetCount)));
+    cardsTaken_ =
+        times * (isFiltered ? 1 : std::max(std::min(skill.targetCount, 2), bag.GetInt(SkillTargetCount)));
     const bool toLife = own.Has(ToHand) || own.Has(ToLibrary);
     const bool fromLife =
         skill.skillTargetType == UnitType::HandCard || skill.skillTargetType == UnitType::LibraryCard;
@@ -169,7 +173,8 @@ CardReading ReadCard(const Item& card, const Status* hero) {
     reader.Read(EntriesAt(TriggerTime::When(UnitType::Self, arrival), effects, numbers));
   }
   CardReading reading = reader.reading;
-  if (standing.Has(ToEquip) && (!card.buffs.empty() || !card.optionsEffects.empty())) reading.lasting += kBuffWorth;
+  if (standing.Has(ToEquip) && (!card.buffs.empty() || !card.optionsEffects.empty()))
+    reading.lasting += kBuffWorth;
   if (returns || standing.Has(ToLibrary) || standing.Has(ToHand)) ++reading.cardsGained;
   standing.AddRange(numbers);
   reading.cost = std::max(0, standing.GetInt(CostEnergy));

@@ -135,10 +135,7 @@ void Wayfarer::Answer() {
     return;
   const bool isBattleRunning =
       Time::Scale() > 0 && GameManager::GetInstance()->gameState != GameState::BattleEnd;
-  if (isBattleRunning) {
-    Fight();
-    return;
-  }
+  if (isBattleRunning) return Fight();
   if (ClickIfOffered({"Hint/Dismiss", "Notice", "CardDetail/Confirm"})) return;
   if (ChooseFromList() || TakeReward() || Shop() || Talk() || VisitProp() || ChoosePath()) return;
   if (ClickIfOffered({"WalkOn", "Score/Return", "Unlock/Next", "MainMenu/Continue", "Close", "Cancel"}))
@@ -146,17 +143,11 @@ void Wayfarer::Answer() {
   if (BattleHands::IsAsking()) hands_.Answer(whim_());
 }
 
-bool Wayfarer::Fight() {
-  if (BattleHands::IsAsking()) {
-    hands_.Answer(whim_());
-  } else if (!BattleHands::IsPlayersMove()) {
-    return false;
-  } else if (HasGivenUp()) {
-    hands_.EndTurn();
-  } else {
-    tactics_.Move(hands_);
-  }
-  return true;
+void Wayfarer::Fight() {
+  if (BattleHands::IsAsking()) return hands_.Answer(whim_());
+  if (!BattleHands::IsPlayersMove()) return;
+  if (HasGivenUp()) return hands_.EndTurn();
+  tactics_.Move(hands_);
 }
 
 bool Wayfarer::ChooseFromList() {

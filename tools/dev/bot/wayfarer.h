@@ -30,8 +30,8 @@ class Wayfarer {
   void ScrollTo(const Node& row);
 
   void Answer();
+  void Fight();
   // Each is true if it was its screen's turn.
-  bool Fight();
   bool ChooseFromList();
   bool TakeReward();
   bool Shop();

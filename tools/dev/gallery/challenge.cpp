@@ -13,9 +13,9 @@ using std::chrono::days;
 constexpr std::chrono::sys_days kDay = std::chrono::year(2031) / 3 / 14;
 constexpr int kSeed = 7;
 
-constexpr const char* kRivals[] = {"Marrow",   "灯下黑",      "Old Thistle", "Ysolde of the Long Water",
+constexpr const char* kRivals[] = {"Marrow",    "灯下黑",        "Old Thistle", "Ysolde of the Long Water",
                                    "quillwort", "Nine of Bells", "麦田守夜人",  "Björn",
-                                   "Tuppence", "Hob",         "Late Again",  "Wren"};
+                                   "Tuppence",  "Hob",           "Late Again",  "Wren"};
 
 std::shared_ptr<ScriptedNetwork> NetworkTo(const std::shared_ptr<Leaderboard>& board) {
   auto network = std::make_shared<ScriptedNetwork>();

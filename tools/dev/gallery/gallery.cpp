@@ -12,16 +12,11 @@ struct PictureSet {
 };
 
 constexpr PictureSet kSets[] = {
-    {"art", ShootArt},
-    {"battle", ShootBattles},
-    {"cards", ShootCards},
-    {"challenge", ShootChallenge},
-    {"events", ShootEvents},
-    {"history", ShootHistory},
-    {"menus", ShootMenus},
-    {"road", ShootRoad},
-    {"settings", ShootSettings},
-    {"tutorial", ShootTutorial},
+    {"art", ShootArt},           {"battle", ShootBattles},
+    {"cards", ShootCards},       {"challenge", ShootChallenge},
+    {"events", ShootEvents},     {"history", ShootHistory},
+    {"menus", ShootMenus},       {"road", ShootRoad},
+    {"settings", ShootSettings}, {"tutorial", ShootTutorial},
     {"views", ShootViews},
 };
 

@@ -58,7 +58,7 @@ std::vector<Score> SampleScores(int count) {
   std::vector<Score> scores = ScoreDB::LoadDB().scores;
   scores.erase(std::ranges::unique(scores, {}, &Score::name).begin(), scores.end());
   scores.resize(std::min<std::size_t>(count, scores.size()));
-  for (int value = 0; Score& score : scores) {
+  for (int value = 0; Score & score : scores) {
     score.value = ++value;
     score.scorePoint *= value;
   }
@@ -103,7 +103,7 @@ void ShootMenuOfARegular(Gallery& gallery, Sandbox& game) {
   game.Click("Abandon/Cancel");
 
   std::vector<Achieve> achieves = AchieveDB::LoadDB().GetAchieves(true);
-  for (int index = 0; Achieve& achieve : achieves) achieve.unLock = index++ % 3 == 0;
+  for (int index = 0; Achieve & achieve : achieves) achieve.unLock = index++ % 3 == 0;
   UIScreenManager::GetInstance()->CreateAchievePanel(achieves);
   ShootSettled(gallery, game, "achievements");
 }

@@ -73,7 +73,8 @@ void ShootSmallWidgets(Gallery& gallery, Sandbox& game, UIManager& hub) {
   overlay.Init("+25");
 
   for (const bool isTooltip : {true, false}) {
-    UIHelp& help = UIHelp::AddTo(screen, {"HelpLifeCards", "HelpLifeDamage", "HelpLifeRefill"}, {660, 200}, isTooltip);
+    UIHelp& help =
+        UIHelp::AddTo(screen, {"HelpLifeCards", "HelpLifeDamage", "HelpLifeRefill"}, {660, 200}, isTooltip);
     help.Init();
     help.GetNode().At({520, isTooltip ? 170.f : -240.f});
   }
