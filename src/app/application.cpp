@@ -2,6 +2,7 @@
 
 #include "app/scenes.h"
 #include "core/settings/save_manager.h"
+#include "screens/settings/ui_option.h"
 
 namespace tavrin {
 
@@ -20,7 +21,7 @@ Application::Application(const GameData& data, const Surroundings& surroundings)
 void Application::Launch() {
   engine_.MakeCurrent();
   engine_.targetFrameRate =
-      SaveManager::GetInstance()->GetInt("TAVRIN_FrameRate", engine_.targetFrameRate, kSettingsSection);
+      SaveManager::GetInstance()->GetInt(kFrameRateSetting, engine_.targetFrameRate, kSettingsSection);
   engine_.LoadSceneNow("Main");
 }
 

@@ -45,7 +45,6 @@ UIBattleManager::UIBattleManager(Node& managers, UIManager& uiManager)
       floatingTexts(hub.cardCanvas.AddChild("FloatingTexts").Fill().Add<FloatingTexts>()),
       buttons{&uiFightPanel.piles.library.button, &uiFightPanel.piles.discard.button},
       questions_(managers.Add<BattleQuestions>(*this)) {
-  hub.fightPanel = &uiFightPanel.GetNode();
   uiFightPanel.piles.library.button.clicked.Add([this] { ShowLibraryCards(); });
   uiFightPanel.piles.discard.button.clicked.Add([this] { ShowDiscardCards(); });
 }

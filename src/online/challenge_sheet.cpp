@@ -8,14 +8,12 @@
 #include "engine/ui/text.h"
 #include "screens/setup/level_selector.h"
 #include "widgets/theme/builders.h"
+#include "widgets/tooltips/tooltips.h"
 #include "widgets/tooltips/ui_info.h"
 #include "widgets/tooltips/ui_trigger.h"
 
 namespace tavrin {
 namespace {
-
-constexpr std::string_view kHelpColor = "#14850E";
-constexpr std::string_view kHindranceColor = "#9A1313";
 
 // The hero has the left of the sheet, and the terms of the day a column on the right.
 constexpr float kHeroX = -300;
@@ -88,9 +86,7 @@ void ChallengeSheet::ShowAttributes(const Modifiers& modifiers) {
   float top = kModifiersTop;
   for (const AttributeUIData& modifier : modifiers) {
     UIInfo& info = UIInfo::AddOnParchment(GetNode(), kColumnWidth);
-    info.Init(fmt::format("<color={}>{}</color>", modifier.positive ? kHelpColor : kHindranceColor,
-                          Lang::GetValue(modifier.nameKey)),
-              Lang::GetValue(modifier.descKey));
+    info.Init(ColoredName(modifier), Lang::GetValue(modifier.descKey));
     top -= info.GetNode().Pin(kTopLeft, {kColumnLeft, top}).size.y + kModifierGap;
   }
 }

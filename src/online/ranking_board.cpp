@@ -7,7 +7,6 @@
 #include "online/protocol.h"
 #include "online/socket_manager.h"
 #include "online/ui_sub_rank.h"
-#include "screens/setup/level_selector.h"
 #include "widgets/theme/builders.h"
 
 namespace tavrin {

@@ -58,8 +58,7 @@ Half& AddHalf(Node& page, std::string name, Vec2 corner, float x) {
 void UIChallenge::Awake() {
   AddBackdrop(GetNode());
   Node& page = GetNode().AddChild("Page").Sized(kLayoutSize).Pin(kCenter);
-  Node& ribbon = AddPicture(page, "Ribbon", theme::kRibbon, {760, 96}).GetNode().Pin(kTop, {0, -8});
-  AddLabel(ribbon, "Title", "ChallengeTitle", theme::kTitle, {590, 62}).GetNode().At({0, 3});
+  AddRibbon(page, "ChallengeTitle", 760).Pin(kTop, {0, -8});
 
   BuildNotice(page);
   sheet_ = &AddHalf<ChallengeSheet>(page, "Sheet", kTopLeft, kMargin);

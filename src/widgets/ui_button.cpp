@@ -16,6 +16,10 @@ namespace {
 
 constexpr float kDisabledGlyphAlpha = 0.3f;
 
+void SetFontSize(Text* text, float size) {
+  if (text && size > 0) text->style.size = size;
+}
+
 }  // namespace
 
 void UIButton::OnEnable() {
@@ -43,8 +47,9 @@ void UIButton::OnLanguageSelectedEvent() {
     hintHighLightSprite = hub.GetSpriteByKey(hintHighKey);
     if (interactable_) ShowFace(Face());
   }
-  const float fontSize = Lang::GetInstance()->GetLanguage() == kChinese ? cnfontSize : enfontSize;
-  if (text && fontSize > 0) text->style.size = fontSize;
+  const bool isChinese = Lang::GetInstance()->GetLanguage() == kChinese;
+  SetFontSize(text, isChinese ? cnfontSize : enfontSize);
+  SetFontSize(cursorText, isChinese ? cnCursorSize : enCursorSize);
 }
 
 void UIButton::SetInteractable(bool interactable) {
@@ -72,13 +77,13 @@ void UIButton::ShowLook(bool hovered) {
   }
   if (!interactable_ && unClickSprite) {
     ShowFace(unClickSprite);
-    if (text) text->color = unClickColor;
+    ColorCaption(unClickColor, lineUnClickColor);
   } else if (buttonType == ButtonType::Color) {
     ShowFace(Face());
-    if (text) text->color = hovered ? enterColor : exitColor;
+    ColorCaption(hovered ? enterColor : exitColor, hovered ? lineEnterColor : lineExitColor);
   } else if (unClickSprite) {
     ShowFace(normalSprite);
-    if (text) text->color = exitColor;
+    ColorCaption(exitColor, lineExitColor);
   }
 }
 
@@ -89,6 +94,12 @@ const Sprite& UIButton::Face() const {
 
 void UIButton::ShowFace(const Sprite& sprite) {
   if (background && sprite) background->sprite = sprite;
+}
+
+void UIButton::ColorCaption(Color letters, Color outline) {
+  if (!text) return;
+  text->color = letters;
+  text->style.outlineColor = outline;
 }
 
 void UIButton::ShowHint(bool hintState) {

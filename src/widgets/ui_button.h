@@ -6,6 +6,7 @@
 #include "engine/asset_name.h"
 #include "engine/input/pointer.h"
 #include "engine/node.h"
+#include "widgets/theme/theme.h"
 
 namespace tavrin {
 
@@ -32,8 +33,9 @@ class UIButton : public Component, public HoverHandler, public ClickHandler {
   Ref<Image> background;
   Ref<Text> text;
   Ref<Text> countT;
-  Ref<Node> glyph;   // Faint while the button is disabled.
-  Ref<Node> cursor;  // Shown while hovered.
+  Ref<Node> glyph;       // Faint while the button is disabled.
+  Ref<Node> cursor;      // Shown while hovered.
+  Ref<Text> cursorText;  // On the cursor.
 
   // The Size kind. The speed is in scale a second.
   float normalScale = 1;
@@ -47,17 +49,23 @@ class UIButton : public Component, public HoverHandler, public ClickHandler {
   Sprite hintHighLightSprite;
   Color exitColor;
   Color enterColor;
+  Color lineExitColor = theme::kNight;  // Of the caption's outline.
+  Color lineEnterColor = theme::kNight;
 
   // The disabled look of any kind. Without the sprite a disabled button keeps its look.
   Sprite unClickSprite;
   Color unClickColor;
+  Color lineUnClickColor = theme::kNight;
 
   // Faces that differ between languages, as keys of ImageDB.
   bool needSpriteKey = false;
   std::string normalKey, highKey, hintNormalKey, hintHighKey;
-  // Caption sizes for Chinese and for other languages; 0 leaves the size alone.
+  // Sizes of the caption and of the cursor's text, for Chinese and for other languages; 0 leaves the size
+  // alone.
   float cnfontSize = 0;
   float enfontSize = 0;
+  float cnCursorSize = 0;
+  float enCursorSize = 0;
 
   // For a button that ends a run: it may fade in, and may press Return by itself.
   bool autoPlay = false;
@@ -94,6 +102,7 @@ class UIButton : public Component, public HoverHandler, public ClickHandler {
  private:
   void ShowLook(bool hovered);
   void ShowFace(const Sprite& sprite);
+  void ColorCaption(Color letters, Color outline);
   const Sprite& Face() const;
   void ScaleTo(float scale);
   Routine AutoPlay();

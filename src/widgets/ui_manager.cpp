@@ -10,7 +10,6 @@
 #include "engine/ui/text.h"
 #include "engine/window.h"
 #include "presentation/audio/audio_manager.h"
-#include "run/map/scene_manager.h"
 #include "run/menu_screens.h"
 #include "run/saves/archive_manager.h"
 #include "widgets/cards/ui_item_info.h"
@@ -22,7 +21,6 @@ namespace {
 
 constexpr float kHintDelay = 0.1f;
 constexpr std::string_view kHandHint = "UI77";
-constexpr std::string_view kPropHint = "UI80";
 // One hero plays so unlike the others that he has a hint of his own, after the one about the hand.
 constexpr int kHeroWithOwnHint = 87;
 constexpr char kOwnHint[] = "UI286";
@@ -219,7 +217,6 @@ void UIManager::CreateHint(const std::string& key) {
   if (!masks || !masks->HasMask(key) || hintObject_ || uiManagerState == UIManagerState::Loading) return;
   hintObject_ = &CreatePopPanel("Hint", true);
   Pause(*hintObject_);
-  if (key == kPropHint) SceneManager::GetInstance()->SetAllInteractEnabled(false);
   masks->BuildMask(*hintObject_, key);
 }
 

@@ -55,8 +55,6 @@ class UIManager : public Manager<UIManager> {
   // Whoever builds these sets them; a battle hides them while it lasts.
   Ref<Node> jumpOver;
   Ref<Node> pathPanel;
-  // Set by the battle screen, for the tutorial to point into.
-  Ref<Node> fightPanel;
 
   // The open card list, and the open deck viewer.
   Ref<UIItemPanel> uiItemPanel;
@@ -89,7 +87,7 @@ class UIManager : public Manager<UIManager> {
 
   // Stops game time for as long as `screen` is open. There is nothing to undo: destroy the screen.
   void Pause(Node& screen);
-  // Lets time run again, unless another screen still stops it.
+  // Lets time run, or stops it, according to what is open and what is in flight.
   void ContinuePlay();
   // Between these two calls a flight keeps time running, whatever is open.
   void NeedTime();

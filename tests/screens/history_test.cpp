@@ -9,8 +9,8 @@
 #include "screens/history/chapter_row.h"
 #include "screens/history/ui_card_data.h"
 #include "screens/history/ui_history.h"
+#include "support/screen_reading.h"
 #include "widgets/recycled_list.h"
-#include "widgets/ui_button.h"
 
 namespace tavrin {
 namespace {
@@ -18,14 +18,6 @@ namespace {
 constexpr int kWarden = 86;
 constexpr int kChandler = 87;
 constexpr int kHerbalist = 88;
-
-std::string Reads(Sandbox& game, std::string_view path) {
-  return game.FindNode(path)->GetInChildren<Text>()->PlainText();
-}
-
-bool IsOffered(Sandbox& game, std::string_view path) {
-  return game.Reach(path).Get<UIButton>()->IsInteractable();
-}
 
 const Archive& Shown() { return Find<UIHistory>()->GetShowArchive(); }
 
@@ -55,7 +47,7 @@ TEST(History, PagesAndFiltersRunsThatWereReallyPlayed) {
   EXPECT_EQ(Reads(game, "RunHistory/Wins"), "Won: 1");
   EXPECT_EQ(Reads(game, "RunHistory/Losses"), "Lost: 2");
   EXPECT_EQ(Shown().unitID, kHerbalist);
-  EXPECT_FALSE(IsOffered(game, "RunHistory/Previous"));
+  EXPECT_FALSE(CanPress(game, "RunHistory/Previous"));
   EXPECT_EQ(Reads(game, "Summary/Outcome"), Lang::GetValue("UI175"));
   EXPECT_EQ(Reads(game, "Summary/Score"), fmt::format("Score {}", Shown().scorePoint));
   EXPECT_EQ(FallenStep(), Shown().sceneDB->scenes.front().levelIndex);
@@ -65,6 +57,8 @@ TEST(History, PagesAndFiltersRunsThatWereReallyPlayed) {
 
   game.Click("RunHistory/Next");
   EXPECT_EQ(Shown().unitID, kChandler);
+  EXPECT_TRUE(CanPress(game, "RunHistory/Previous"));
+  EXPECT_EQ(Reads(game, "Summary/DeathLevel"), "Death Level 1");
   EXPECT_EQ(Reads(game, "Summary/Outcome"), Lang::GetValue("UI174"));
   EXPECT_EQ(FallenStep(), -1);
   EXPECT_FALSE(game.FindNode("Summary/Modifiers"));
@@ -74,7 +68,7 @@ TEST(History, PagesAndFiltersRunsThatWereReallyPlayed) {
   game.Click("RunHistory/Failure");
   game.Click("RunHistory/Next");
   EXPECT_EQ(Shown().unitID, kWarden);
-  EXPECT_FALSE(IsOffered(game, "RunHistory/Next"));
+  EXPECT_FALSE(CanPress(game, "RunHistory/Next"));
   game.Click("RunHistory/Victory");
   EXPECT_EQ(Shown().unitID, kChandler);
   EXPECT_FALSE(game.FindNode("Failure/Mark"));

@@ -10,6 +10,7 @@
 #include "screens/reports/ui_report_show.h"
 #include "screens/tasks/ui_task_info.h"
 #include "screens/tasks/ui_task_panel.h"
+#include "support/screen_reading.h"
 #include "widgets/ui_manager.h"
 
 namespace tavrin {
@@ -22,10 +23,6 @@ using testing::IsEmpty;
 template <class Screen>
 Screen& Open() {
   return UIManager::GetInstance()->Open<Screen>("View", true);
-}
-
-std::string Reads(Sandbox& game, std::string_view path) {
-  return game.FindNode(path)->GetInChildren<Text>()->PlainText();
 }
 
 std::vector<int> LitPerks(const UIPerkPanel& panel) {

@@ -78,5 +78,23 @@ TEST(Notices, FadeInAndOutInGameTime) {
   EXPECT_FALSE(game.FindNode("Info"));
 }
 
+TEST(Notices, TheBarSlidesOutAndBackButNotWhileANoticeHoldsTime) {
+  Sandbox game;
+  UINotices& notices = *UINotices::GetInstance();
+  const Node& bar = UIManager::GetInstance()->publicInfoT;
+  const Rect home = bar.GlobalRect();
+  notices.ShowPublicInfo();
+  notices.MoveTopInfo(true);
+  game.Run(1);
+  EXPECT_EQ(bar.GlobalRect(), home);
+
+  game.Click("PublicInfo/Resume");
+  game.Run(1);
+  EXPECT_EQ(bar.GlobalRect().min.y, home.max.y);
+  notices.MoveTopInfo(false);
+  game.Run(1);
+  EXPECT_EQ(bar.GlobalRect(), home);
+}
+
 }  // namespace
 }  // namespace tavrin

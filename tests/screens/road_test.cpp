@@ -16,6 +16,7 @@
 #include "screens/reward/ui_choose.h"
 #include "screens/shop/ui_shop_panel.h"
 #include "screens/ui_run_screens.h"
+#include "support/screen_reading.h"
 #include "widgets/cards/ui_item.h"
 #include "widgets/cards/ui_item_panel.h"
 #include "widgets/theme/builders.h"
@@ -124,6 +125,16 @@ TEST_F(RoadTest, NoGridOpensOverAHeroWhoHasJustDied) {
   Flights().OnSelectCardOptionEvent(SomeCards(3), 1, CardUIOption::SelectReward);
   EXPECT_FALSE(Hub().uiItemPanel);
   game.Reach("Score", 30);
+}
+
+TEST_F(RoadTest, LosingTheLastCardsDisablesEveryButtonAndEndsTheRun) {
+  Deck().RetainItemDatas({});
+  Flights().ShowRemoveCards(SomeCards(2));
+  EXPECT_FALSE(CanPress(game, "PathNormalMonster") || CanPress(game, "InfoBar/Settings"));
+  game.Run(0.5f);
+  EXPECT_FALSE(game.FindNode("Score")) << "the cards are still in the air";
+  game.Reach("Score/Return", 30);
+  EXPECT_TRUE(CanPress(game, "Score/Return"));
 }
 
 TEST_F(RoadTest, ARewardGivesCopiesByRarityOrCoinsForNone) {

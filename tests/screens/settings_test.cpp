@@ -13,16 +13,13 @@
 #include "screens/settings/ui_option.h"
 #include "screens/settings/ui_option_cell.h"
 #include "screens/ui_screen_manager.h"
+#include "support/screen_reading.h"
 #include "widgets/ui_manager.h"
 
 namespace tavrin {
 namespace {
 
 constexpr int kWarden = 86;
-
-std::string Reads(Sandbox& game, std::string_view path) {
-  return game.FindNode(path)->GetInChildren<Text>()->PlainText();
-}
 
 bool IsTicked(Sandbox& game, std::string_view row) { return game.Reach(row).GetInChildren<Toggle>()->IsOn(); }
 

@@ -9,6 +9,7 @@
 #include "screens/setup/ui_choose_player.h"
 #include "screens/setup/ui_game_choose.h"
 #include "screens/ui_screen_manager.h"
+#include "support/screen_reading.h"
 #include "widgets/ui_button.h"
 #include "widgets/ui_manager.h"
 
@@ -16,16 +17,6 @@ namespace tavrin {
 namespace {
 
 using testing::ElementsAre;
-
-bool CanPress(Sandbox& game, std::string_view path) {
-  const Node* button = game.FindNode(path);
-  return button && button->Get<UIButton>()->IsInteractable();
-}
-
-std::string TextOf(Sandbox& game, std::string_view path) {
-  const Node* node = game.FindNode(path);
-  return node ? node->Get<Text>()->GetText() : "";
-}
 
 const std::vector<HeroData>& Heroes(ArchiveType kind) {
   return RosterDB::LoadDB().GetRoster(kind)->gameDatas;
@@ -42,7 +33,7 @@ TEST(Setup, StartsTheRunThatItShows) {
         "Setup/Modifiers", "ModifierChoice/ShopDiscount", "ModifierChoice/Confirm"}) {
     game.Click(button);
   }
-  const std::string seed = TextOf(game, "Setup/Seed");
+  const std::string seed = Reads(game, "Setup/Seed");
   SetOut(game);
 
   auto* archives = ArchiveManager::GetInstance();
@@ -68,7 +59,7 @@ TEST(Setup, TheCarouselHasEndsAndALockedHeroCannotSetOut) {
   EXPECT_FALSE(CanPress(game, "Setup/NextHero"));
   EXPECT_FALSE(CanPress(game, "Setup/Start"));
   EXPECT_FALSE(game.FindNode("Setup/Feature"));
-  EXPECT_EQ(TextOf(game, "Setup/Condition"), Lang::GetValue(heroes.back().unlockCondition));
+  EXPECT_EQ(Reads(game, "Setup/Condition"), Lang::GetValue(heroes.back().unlockCondition));
 
   game.Click("Setup/Hero" + std::to_string(heroes.front().unitID));
   EXPECT_TRUE(CanPress(game, "Setup/Start"));
@@ -88,7 +79,7 @@ TEST(Setup, LevelsKeepToWhatIsUnlockedWhateverIsStored) {
     ArchiveManager::GetInstance()->SetHardLevel(level.stored);
     ArchiveManager::GetInstance()->SetMaxHardLevel(level.unlocked);
     game.Click("MainMenu/NewGame");
-    EXPECT_EQ(TextOf(game, "HardLevel/Level"), level.shown);
+    EXPECT_EQ(Reads(game, "HardLevel/Level"), level.shown);
     EXPECT_EQ(CanPress(game, "HardLevel/Lower"), level.lower);
     EXPECT_EQ(CanPress(game, "HardLevel/Raise"), level.raise);
     EXPECT_EQ(game.FindNode("HardLevel/Lock") != nullptr, level.lock);
@@ -100,7 +91,7 @@ TEST(Setup, LevelsKeepToWhatIsUnlockedWhateverIsStored) {
 TEST(Setup, ChinesePutsTheNumberBeforeTheLevel) {
   Sandbox game({.language = "zh-CN"});
   game.Click("MainMenu/NewGame");
-  EXPECT_EQ(TextOf(game, "DeathLevel/Level"), "1级");
+  EXPECT_EQ(Reads(game, "DeathLevel/Level"), "1级");
 }
 
 std::vector<AttributeType> Marked() {
@@ -123,7 +114,7 @@ TEST(Modifiers, ExcludeEachOtherAndCountOnlyOnceConfirmed) {
   for (const char* row : {"DoubleHeal", "ShopDiscount", "MoreElite"}) game.Click(row);
   EXPECT_THAT(Marked(), ElementsAre(ShopDiscount, MoreElite));
   game.Click("ModifierChoice/Confirm");
-  EXPECT_EQ(TextOf(game, "Modifiers/Caption"), Lang::GetValue("SetupModifiers") + " (2)");
+  EXPECT_EQ(Reads(game, "Modifiers/Caption"), Lang::GetValue("SetupModifiers") + " (2)");
 
   game.Click("Setup/Modifiers");
   game.Click("ShopDiscount");

@@ -1,8 +1,15 @@
+#include "core/model/item.h"
+#include "core/text/lang.h"
+#include "dev/road.h"
 #include "dev/sandbox.h"
 #include "engine/ui/text.h"
+#include "run/deck/back_pack.h"
+#include "screens/shop/ui_show_panel.h"
 #include "screens/small_widgets/ui_overlay.h"
 #include "screens/small_widgets/ui_set.h"
 #include "screens/small_widgets/ui_time.h"
+#include "widgets/drawn_shapes.h"
+#include "widgets/theme/builders.h"
 #include "widgets/ui_manager.h"
 
 namespace tavrin {
@@ -51,6 +58,29 @@ TEST(SmallWidgets, TheOverlayRisesForOneSecondOfGameTime) {
   pause.Destroy();
   game.Run(0.6f);
   EXPECT_FALSE(overlay);
+}
+
+TEST(SmallWidgets, TheDeckListGrowsUpward) {
+  Sandbox game;
+  const ItemList cards = SomeCards(2);
+  Node& list = Screen().AddChild("List");
+  list.Add<UIShowPanel>().Init({{.item = cards[0]}, {.item = cards[1]}});
+  ASSERT_EQ(list.ChildCount(), 2);
+  EXPECT_EQ(list.Child(1).GetInChildren<Text>()->GetText(), Lang::GetValue(cards[1]->GetName()));
+  EXPECT_EQ(list.Child(1).GlobalRect().min.y, list.Child(0).GlobalRect().max.y);
+}
+
+TEST(SmallWidgets, APagedTextStopsAtItsEnds) {
+  Sandbox game;
+  auto& pages = Screen().Add<ShowText>();
+  pages.strings = {"one", "two"};
+  pages.text = &AddText(Screen(), "Page", {}, theme::kBody);
+  pages.Left();
+  EXPECT_EQ(pages.text->GetText(), "");
+  pages.Right();
+  pages.Right();
+  pages.Left();
+  EXPECT_EQ(pages.text->GetText(), "one");
 }
 
 }  // namespace

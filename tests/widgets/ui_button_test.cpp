@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/events/event_manager.h"
+#include "core/text/lang.h"
 #include "dev/sandbox.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "widgets/drawn_shapes.h"
 #include "widgets/theme/builders.h"
 #include "widgets/tooltips/tooltips.h"
@@ -88,6 +90,34 @@ TEST_F(ButtonTest, InAGroupOnlyTheSelectedOneIsLit) {
   game.Leave();
   EXPECT_EQ(Face(), button.highLightSprite);
   EXPECT_EQ(other.background->sprite, other.normalSprite);
+}
+
+TEST_F(ButtonTest, TheCaptionFollowsThePointerAndTheLanguage) {
+  button.lineEnterColor = theme::kGold;
+  button.cursorText = &AddText(button.GetNode(), "Pointer", ">", theme::kBody);
+  button.cnfontSize = 21;
+  button.cnCursorSize = 17;
+  game.Hover("Button");
+  EXPECT_EQ(button.text->style.outlineColor, theme::kGold);
+  button.SetInteractable(false);
+  EXPECT_EQ(button.text->style.outlineColor, button.lineUnClickColor);
+
+  EXPECT_EQ(button.text->style.size, theme::kCaption.size);
+  Lang::GetInstance()->SelectLanguage(1);
+  EXPECT_EQ(button.text->style.size, 21);
+  EXPECT_EQ(button.cursorText->style.size, 17);
+}
+
+TEST_F(ButtonTest, ItLeavesForTheMenuOnlyOnceItHasFadedIn) {
+  button.background->color.a = 0;
+  button.SetInteractable(false);
+  button.StartDeep();
+  button.Return();
+  EXPECT_FALSE(game.FindNode("Loading"));
+  game.Await("the end of the fade", [this] { return button.IsInteractable(); });
+  EXPECT_EQ(button.background->color.a, 1);
+  button.Return();
+  EXPECT_TRUE(game.FindNode("Loading"));
 }
 
 TEST_F(ButtonTest, TheThemesControlsAnswerThePointer) {

@@ -11,6 +11,7 @@
 #include "core/model/utility.h"
 #include "core/text/lang.h"
 #include "core/text/tokens.h"
+#include "engine/ui/rich_text.h"
 
 namespace tavrin {
 namespace {
@@ -19,10 +20,6 @@ constexpr std::string_view kRaisedColor = "49D050";
 constexpr std::string_view kLoweredColor = "FB4E00";
 constexpr std::string_view kOptionKeyword = "KeyName6";
 constexpr int kPercentPerStack = 5;
-
-std::string Colored(std::string_view color, std::string_view text) {
-  return fmt::format("<color=#{}>{}</color>", color, text);
-}
 
 // The number that a token shows, and the standing one that it is compared with.
 struct Reading {
@@ -111,14 +108,17 @@ Status CurrentNumbers(const Skill& skill) {
 std::string OwnText(const Item& item) {
   const std::string& text = Lang::GetValue(item.GetDesc());
   if (!item.inherent) return text;
-  const std::string& language = Lang::GetInstance()->GetLanguage();
-  const bool isIdeographic = language == kChinese || language == "Japanese" || language == "tchinese";
-  return (isIdeographic ? "{Inherent}。" : "{Inherent}. ") + text;
+  return (TextManager::IsIdeographic() ? "{Inherent}。" : "{Inherent}. ") + text;
 }
 
 }  // namespace
 
 const TextDB& TextDB::LoadDB() { return LoadTable<TextDB>(); }
+
+bool TextManager::IsIdeographic() {
+  const std::string& language = Lang::GetInstance()->GetLanguage();
+  return language == kChinese || language == "Japanese" || language == "tchinese";
+}
 
 std::string TextManager::GetDesc(const Item& item, bool showBasic) {
   std::string desc = ReplaceSpecialString(OwnText(item), item.GetStatusWithPlayerStatus(),

@@ -34,6 +34,9 @@ class TextManager {
   static std::vector<std::string> Getkeys(std::string_view str);
   // Null when the token is no keyword.
   static const StateTextData* GetKeyText(std::string_view key);
+
+  // Whether the current language is written without blanks, and puts a number before what it counts.
+  static bool IsIdeographic();
 };
 
 }  // namespace tavrin

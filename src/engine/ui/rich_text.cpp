@@ -2,6 +2,9 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
+
+#include <fmt/format.h>
 
 namespace tavrin {
 namespace {
@@ -101,6 +104,15 @@ RichText ParsePlainText(std::string_view text) {
   RichText plain{DecodeUtf8(text)};
   plain.colors.resize(plain.characters.size());
   return plain;
+}
+
+std::string Colored(std::string_view hex, std::string_view text) {
+  return fmt::format("{}#{}>{}{}", kOpen, hex, text, kClose);
+}
+
+std::string Colored(Color color, std::string_view text) {
+  const auto byte = [](float channel) { return std::lround(channel * 255); };
+  return Colored(fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b)), text);
 }
 
 }  // namespace tavrin

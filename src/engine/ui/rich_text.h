@@ -24,4 +24,8 @@ struct RichText {
 RichText ParseRichText(std::string_view text);
 RichText ParsePlainText(std::string_view text);
 
+// The text inside a colour tag. `hex` is RRGGBB.
+std::string Colored(std::string_view hex, std::string_view text);
+std::string Colored(Color color, std::string_view text);
+
 }  // namespace tavrin

@@ -1,10 +1,9 @@
 // BackPackManager: filtering, sorting and merging lists of cards.
 
-#include <span>
-
 #include "core/lists.h"
 #include "core/model/item.h"
 #include "run/deck/back_pack_manager.h"
+#include "run/deck/card_groups.h"
 
 namespace tavrin {
 namespace {
@@ -31,27 +30,14 @@ ItemList Concatenate(const Key (&order)[Count], bool forwards, GroupOf groupOf) 
   return all;
 }
 
-// Made inherent by an event, rather than by its own text.
-bool IsGrantedInherent(const Item& card) {
-  return card.inherent && !card.GetBasicStatus().Has(AttributeType::Inherent);
-}
-
-// Counts each item into the first of the last `window` entries that is like it, or opens a new entry.
-std::vector<ItemData> Merge(const ItemList& items, size_t window) {
-  std::vector<ItemData> merged;
-  for (const ItemPtr& item : items) {
-    const bool inherent = IsGrantedInherent(*item);
-    const auto candidates = std::span(merged).last(std::min(window, merged.size()));
-    const auto like = std::ranges::find_if(candidates, [&](const ItemData& entry) {
-      return entry.itemID == item->GetID() && entry.inherent == inherent;
-    });
-    if (like != candidates.end()) {
-      ++like->count;
-    } else {
-      merged.emplace_back(BackPackManager::CreateNewItemData(item)).inherent = inherent;
-    }
+std::vector<ItemData> EntriesOf(const std::vector<ItemList>& groups) {
+  std::vector<ItemData> entries;
+  for (const ItemList& copies : groups) {
+    ItemData& entry = entries.emplace_back(BackPackManager::CreateNewItemData(copies.front()));
+    entry.count = static_cast<int>(copies.size());
+    entry.inherent = IsGrantedInherent(*copies.front());
   }
-  return merged;
+  return entries;
 }
 
 }  // namespace
@@ -94,11 +80,11 @@ ItemList BackPackManager::SortItemsByAbility(const ItemList& items, bool positiv
 }
 
 std::vector<ItemData> BackPackManager::GetMergeAllItemDatas(const ItemList& items) {
-  return Merge(items, items.size());
+  return EntriesOf(GroupAllCopies(items));
 }
 
 std::vector<ItemData> BackPackManager::GetMergeNeighborItemDatas(const ItemList& items) {
-  return Merge(items, 1);
+  return EntriesOf(GroupNeighboringCopies(items));
 }
 
 ItemData BackPackManager::CreateNewItemData(const ItemPtr& item) {

@@ -5,6 +5,7 @@
 #include "battle_screen/ui_battle_manager.h"
 #include "core/events/event_manager.h"
 #include "core/model/item.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
 #include "presentation/audio/audio_manager.h"
 #include "run/deck/back_pack_manager.h"
@@ -95,8 +96,8 @@ Routine UIFlights::CoinChange(int coin, int changeCoin) {
   // The dark red of a loss needs a light edge.
   const Color edge = isGain ? theme::kNight : theme::kParchment;
   Text& counter = *hub_.coinT;
-  Text& change = AddText(hub_.showCardsT, "CoinChange",
-                         fmt::format("<color=#{}>{:+}</color>", color, changeCoin), theme::kNumber);
+  Text& change =
+      AddText(hub_.showCardsT, "CoinChange", Colored(color, fmt::format("{:+}", changeCoin)), theme::kNumber);
   change.style.outlineColor = edge;
 
   Node& label = change.GetNode();
@@ -110,7 +111,7 @@ Routine UIFlights::CoinChange(int coin, int changeCoin) {
   }
   label.Destroy();
 
-  counter.SetText(fmt::format("<color=#{}>{}</color>", color, coin));
+  counter.SetText(Colored(color, std::to_string(coin)));
   counter.style.outlineColor = edge;
   co_await Seconds(kCoinFlashSeconds);
   counter.SetText(std::to_string(coin));
@@ -212,7 +213,7 @@ void UIFlights::OnSelectCardOptionEvent(const ItemList& cards, int count, CardUI
 
 Routine UIFlights::CreateRewardDelay(ItemList cards, CardUIOption cardOption) {
   while (hub_.moveCount > 0) co_await NextFrame();
-  if (hub_.uiItemPanel) hub_.uiItemPanel->GetNode().Destroy();
+  if (hub_.uiItemPanel) hub_.uiItemPanel->Hide();
   chooseRewardPanel = &hub_.Open<UIChoose>("Reward", false);
   chooseRewardPanel->Init(cards, cardOption);
 }

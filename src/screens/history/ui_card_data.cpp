@@ -57,7 +57,7 @@ void UICardData::Init(ItemPtr item, int count) {
 Node& UICardData::ShowItem() const {
   Node& preview = UIManager::GetInstance()->showCardsT.AddChild("Preview").Sized(CardFace::kSize);
   preview.scale = {kPreviewScale, kPreviewScale};
-  CardFace::AddTo(preview).Show(*item_, true);
+  CardFace::AddTo(preview).Show(*item_, false);
   const Vec2 line = GetNode().GlobalPosition();
   preview.SetGlobalPosition(line - Vec2{0, kPreviewDrop});
   if (preview.GlobalRect().min.y < 0) preview.SetGlobalPosition(line + Vec2{0, kPreviewDrop});

@@ -5,6 +5,7 @@
 #include "battle/units/unit_db.h"
 #include "core/model/item.h"
 #include "core/text/lang.h"
+#include "core/text/text_manager.h"
 #include "engine/window.h"
 #include "run/deck/back_pack_manager.h"
 #include "run/saves/archive_manager.h"
@@ -31,13 +32,6 @@ constexpr float kSharePitch = 228;
 constexpr std::array kShareCategories{CardAbilityType::Attack, CardAbilityType::Defense,
                                       CardAbilityType::Skill, CardAbilityType::Equip};
 
-bool IsChinese() { return Lang::GetInstance()->GetLanguage() == kChinese; }
-
-std::string LevelLine(const TextKey& subject, const TextKey& unit, int level) {
-  return IsChinese() ? fmt::format("{}{}{}", Lang::GetValue(subject), level, Lang::GetValue(unit))
-                     : fmt::format("{}{} {}", Lang::GetValue(subject), Lang::GetValue(unit), level);
-}
-
 TextKey OutcomeOf(const Archive& run) {
   if (run.gameOverState != GameOverState::Win) return TextKey{"UI175"};
   return run.winType == AchieveType::GameFinish ? TextKey{"UI174"} : TextKey{"UI176"};
@@ -55,10 +49,7 @@ Node& AddFilter(Node& body, std::string name, TextKey caption, Action onClick, f
       AddButton(body, std::move(name), std::move(caption), std::move(onClick), ButtonStyle::Row, {260, 80});
   button.GetNode().Pin(kBottomRight, {x, -4}).SetActive(offered);
   button.text->GetNode().Fill({50, 5}).At({26, 0});
-  Node& box = AddPicture(button.GetNode(), "Box", theme::kWell, {48, 48}).GetNode().Pin(kLeft, {22, 0});
-  Node& tick = AddPicture(box, "Mark", theme::kCheck, {48, 48}).GetNode().At({4, 3});
-  tick.SetActive(false);
-  return tick;
+  return AddTickBox(button.GetNode(), 22);
 }
 
 // A number with its name beneath it. Answers the number.
@@ -183,9 +174,10 @@ void UIHistory::ShowSummary(const Archive& run) {
   heroT_->SetText(hero ? Lang::GetValue(hero->unitName) : std::string());
   gameStateT_->SetText(Lang::GetValue(OutcomeOf(run)));
   gameStateT_->color = run.gameOverState == GameOverState::Win ? theme::kGood : theme::kBad;
-  scoreT_->SetText(fmt::format("{}{}{}", Lang::GetValue("UI280"), IsChinese() ? "" : " ", run.scorePoint));
-  deathLevelT_->SetText(LevelLine(TextKey{"UI163"}, TextKey{"UI318"}, run.deathLevel));
-  difficultyStageT_->SetText(LevelLine(TextKey{"UI164"}, TextKey{"UI319"}, run.hardLevel));
+  scoreT_->SetText(fmt::format("{}{}{}", Lang::GetValue("UI280"), TextManager::IsIdeographic() ? "" : " ",
+                               run.scorePoint));
+  deathLevelT_->SetText(Lang::GetValue("UI163") + LevelKind::Death().Name(run.deathLevel));
+  difficultyStageT_->SetText(Lang::GetValue("UI164") + LevelKind::Hard().Name(run.hardLevel));
 
   showAttribute_->SetActive(run.HasModifiers());
   positiveT_->SetText(fmt::format("+{}", run.GetAttributeDataCount(true)));

@@ -7,6 +7,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "screens/keyboard/key_line.h"
 #include "widgets/theme/builders.h"
 #include "widgets/ui_manager.h"
 
@@ -96,11 +97,8 @@ void UILoad::Init() {
 
 void UILoad::CursorChange(int i) {
   if (uiArchives.empty()) return;
-  const int count = static_cast<int>(uiArchives.size());
   uiArchives[selectIndex]->CursorOff();
-  selectIndex += i;
-  if (selectIndex < 0) selectIndex = count - 1;
-  if (selectIndex >= count) selectIndex = 0;
+  selectIndex = Wrapped(selectIndex, i, static_cast<int>(uiArchives.size()));
   uiArchives[selectIndex]->CursorOn();
   SetScrollBar();
 }

@@ -6,7 +6,6 @@
 #include "core/text/lang.h"
 #include "engine/ui/scroll_view.h"
 #include "screens/help/legend.h"
-#include "screens/setup/level_selector.h"
 #include "widgets/theme/builders.h"
 
 namespace tavrin {

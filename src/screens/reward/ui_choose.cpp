@@ -46,8 +46,7 @@ void UIChoose::BuildFrame() {
   AddDimmer(node);
   Image& light = AddPicture(node, "Light", theme::kGlow, {2200, 900});
   light.color = theme::kGold.WithAlpha(0.22f);
-  Node& ribbon = AddPicture(node, "Ribbon", theme::kRibbon, {820, 96}).GetNode().At({0, 370});
-  AddLabel(ribbon, "Title", "RewardTitle", theme::kTitle, {650, 58}).GetNode().At({0, 3});
+  AddRibbon(node, "RewardTitle").At({0, 370});
   AddLabel(node, "Advice", "RewardAdvice", theme::kBody).GetNode().At({0, 296});
 
   jumpButton = &AddButton(node, "Skip", "RewardSkip", [this] { Over(); }, ButtonStyle::Plain, {420, 88});

@@ -26,7 +26,6 @@ constexpr float kFrameHeight = 244;
 constexpr Vec2 kFootButtonSize{296, 88};
 constexpr float kFootButtonPitch = 304;
 
-constexpr std::string_view kFrameRateSetting = "TAVRIN_FrameRate";
 constexpr int kFullFrameRate = 60;
 constexpr int kThriftyFrameRate = 45;
 constexpr std::array kFrameRates{kThriftyFrameRate, kFullFrameRate, 120};

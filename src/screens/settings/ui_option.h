@@ -13,6 +13,9 @@ class Slider;
 class Toggle;
 class UIOptionCell;
 
+// The stored frame rate, which the application takes up as it starts.
+inline constexpr std::string_view kFrameRateSetting = "TAVRIN_FrameRate";
+
 // The settings. Each change takes effect and is stored at once. The menu's form also offers the language
 // and the window; a chapter's stops game time and leads back to the menu.
 class UIOption : public Component {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/text/lang.h"
+#include "core/text/text_manager.h"
 #include "engine/draw/image.h"
 #include "engine/ui/text.h"
 #include "screens/setup/setup_db.h"
@@ -13,7 +14,6 @@
 namespace tavrin {
 namespace {
 
-constexpr std::array<std::string_view, 3> kNumberFirstLanguages{"zh-CN", "Japanese", "tchinese"};
 constexpr Vec2 kRow{150, -26};
 
 }  // namespace
@@ -28,8 +28,7 @@ LevelKind LevelKind::Death() {
 
 std::string LevelKind::Name(int level) const {
   const std::string& text = Lang::GetValue(word);
-  const bool numberFirst = std::ranges::count(kNumberFirstLanguages, Lang::GetInstance()->GetLanguage()) > 0;
-  return numberFirst ? fmt::format("{}{}", level, text) : fmt::format("{} {}", text, level);
+  return TextManager::IsIdeographic() ? fmt::format("{}{}", level, text) : fmt::format("{} {}", text, level);
 }
 
 Node& LevelKind::Explain(int level, const Rect& beside) const {
@@ -81,13 +80,6 @@ void LevelSelector::Change(int change) {
   right_->GetNode().SetActive(!barred);
   lock_->SetActive(barred);
   levelT_->SetText(kind_.Name(level_));
-}
-
-UIButton& AddArrowButton(Node& parent, std::string name, int step, std::function<void(int)> onStep) {
-  UIButton& button = AddIconButton(parent, std::move(name), theme::kArrow,
-                                   [step, onStep = std::move(onStep)] { onStep(step); });
-  button.glyph->Get<Image>()->flipX = step < 0;
-  return button;
 }
 
 }  // namespace tavrin

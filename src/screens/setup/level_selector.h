@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string>
 
@@ -52,8 +51,5 @@ class LevelSelector : public Component {
   Ref<UIButton> right_;
   Ref<Node> lock_;
 };
-
-// A round button whose arrow points left for a negative step, and right otherwise.
-UIButton& AddArrowButton(Node& parent, std::string name, int step, std::function<void(int)> onStep);
 
 }  // namespace tavrin

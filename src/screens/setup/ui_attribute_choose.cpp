@@ -4,6 +4,7 @@
 
 #include "core/text/lang.h"
 #include "engine/draw/image.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "run/saves/archive_manager.h"
@@ -22,12 +23,6 @@ constexpr float kMarkWidth = 92;
 
 Color GroupColor(bool positive) { return positive ? theme::kGood : theme::kBad; }
 
-std::string Tinted(const std::string& text, Color color) {
-  const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255)); };
-  return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b),
-                     text);
-}
-
 }  // namespace
 
 void UIAttribute::Init(AttributeUIData modifier, UIAttributeChoose& chooser) {
@@ -35,12 +30,11 @@ void UIAttribute::Init(AttributeUIData modifier, UIAttributeChoose& chooser) {
   choosePanel_ = &chooser;
 
   Node& row = GetNode();
-  Node& box = AddPicture(row, "Box", theme::kWell, {52, 52}).GetNode().Pin(kLeft, {22, 0});
-  mark = &AddPicture(box, "Mark", theme::kCheck, {54, 54}).GetNode().At({5, 4});
+  mark = &AddTickBox(row, 24);
   mark->SetActive(ArchiveManager::GetInstance()->HaveAttributeData(attributeUIData.attributeType));
 
   const std::string name =
-      Tinted(Lang::GetValue(attributeUIData.nameKey), GroupColor(attributeUIData.positive));
+      Colored(GroupColor(attributeUIData.positive), Lang::GetValue(attributeUIData.nameKey));
   Text& text = AddText(row, "Text", name + Lang::GetValue(attributeUIData.descKey), theme::kBody,
                        {kRowWidth - kMarkWidth - 24, 0});
   text.style.align = kLeft;

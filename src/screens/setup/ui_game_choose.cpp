@@ -36,8 +36,7 @@ UIGameChoose::UIGameChoose(ArchiveType kind)
 void UIGameChoose::Awake() {
   Node& screen = GetNode();
   AddBackdrop(screen);
-  Node& ribbon = AddPicture(screen, "Ribbon", theme::kRibbon, {860, 96}).GetNode().At({450, 466});
-  AddLabel(ribbon, "Title", roster_.title, theme::kTitle, {690, 62}).GetNode().At({0, 3});
+  AddRibbon(screen, roster_.title, 860).At({450, 466});
   AddStage(screen.AddChild("Stage").At({-460, 30}));
   AddTerms(screen.AddChild("Terms").At({450, 0}));
   AddIconButton(screen, "Close", theme::kCross, [this] { Return(); }).GetNode().Pin(kTopLeft, {32, -32});
@@ -150,6 +149,8 @@ void UIGameChoose::ShowModifiers() {
 }
 
 void UIGameChoose::ChooseAttribute() { UIScreenManager::GetInstance()->CreateAttributeChoose(); }
+
+void UIGameChoose::CreateSeedWindow() { UIScreenManager::GetInstance()->CreateSeedWindow(); }
 
 void UIGameChoose::StartGame() {
   auto* archives = ArchiveManager::GetInstance();

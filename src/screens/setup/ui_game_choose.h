@@ -27,6 +27,8 @@ class UIGameChoose : public Component {
   // Says on their button how many modifiers have been chosen.
   void ShowModifiers();
   void ChooseAttribute();
+  // No control is bound to it: the window that it opens asks for the player's name.
+  void CreateSeedWindow();
   void StartGame();
   void Return() { GetNode().Destroy(); }
 

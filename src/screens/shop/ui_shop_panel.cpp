@@ -9,6 +9,7 @@
 #include "run/deck/back_pack_manager.h"
 #include "run/shop/shop_manager.h"
 #include "screens/flights/ui_flights.h"
+#include "screens/ui_run_screens.h"
 #include "widgets/cards/card_face.h"
 #include "widgets/cards/ui_item.h"
 #include "widgets/cards/ui_item_info.h"
@@ -60,10 +61,7 @@ void UIShopPanel::BuildStall() {
   for (int piece = -kAwningPieces / 2; piece <= kAwningPieces / 2; ++piece) {
     AddPicture(awning, "Cloth", cloth).GetNode().At({piece * kAwningPitch, 0});
   }
-  Node& ribbon = AddPicture(awning, "Ribbon", theme::kRibbon, {820, 96}).GetNode().At({0, -10});
-  AddLabel(ribbon, "Title", isDeathShop_ ? "ShopDeathTitle" : "ShopTitle", theme::kTitle, {650, 58})
-      .GetNode()
-      .At({0, 3});
+  AddRibbon(awning, isDeathShop_ ? "ShopDeathTitle" : "ShopTitle").At({0, -10});
   AddButton(node, "Leave", "ShopLeave", [this] { Close(); }, ButtonStyle::Primary, {280, 88})
       .GetNode()
       .Pin(kTopRight, {-40, -theme::kTopBarHeight - 8});
@@ -150,9 +148,10 @@ void UIShopPanel::RemoveCard() {
   if (UIManager::GetInstance()->uiItemPanel) GetNode().SetActive(false);
 }
 
+// The event comes last: if it leads on to the next step, that must find the skip button there to hide.
 void UIShopPanel::Close() {
   GetNode().SetActive(false);
-  UIManager::GetInstance()->jumpOver->SetActive(true);
+  UIRunScreens::GetInstance()->ShowJumpOver(true);
   EventManager::ResultEvent(ResultEvent::ShopOver, 0);
 }
 

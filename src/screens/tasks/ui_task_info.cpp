@@ -122,8 +122,7 @@ void UITaskInfo::AddCondition(const Condition& condition) {
   Text& text = AddText(row, "Text", words, theme::kInkBody, {kTextWidth, height});
   text.style.align = kLeft;
   text.GetNode().Pin(kRight);
-  Node& box = AddPicture(row, "Box", theme::kPlate, {48, 48}).GetNode().Pin(kLeft);
-  Node& mark = AddPicture(box, "Mark", theme::kCheck, {48, 48}).GetNode().At({4, 3});
+  Node& mark = AddTickBox(row, 0, theme::kPlate);
   mark.SetActive(Holds(condition));
   uiTaskConditions.push_back({&text, &mark});
   Append(row);

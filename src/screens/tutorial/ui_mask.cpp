@@ -62,6 +62,7 @@ void UIMask::Init(const MaskInfo& info) {
   arrowT_ = &AddPicture(mask, "Arrow", theme::kArrow, kArrowSize).GetNode();
   BuildBox();
   LateUpdate();
+  if (info.maskType == MaskType::MarkedProp) SceneManager::GetInstance()->SetAllInteractEnabled(false);
 }
 
 const std::string& UIMask::CurrentKey() const { return info_->key.name; }

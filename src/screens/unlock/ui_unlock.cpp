@@ -29,8 +29,7 @@ void UIUnlock::Awake() {
   Node& screen = GetNode();
   AddBackdrop(screen);
   rays_ = &AddPicture(screen, "Rays", Sprite{"menu/rays"}).GetNode().At({0, 50});
-  Node& ribbon = AddPicture(screen, "Ribbon", theme::kRibbon, {860, 96}).GetNode().At({0, 420});
-  AddLabel(ribbon, "Title", TextKey{"UnlockTitle"}, theme::kTitle, {690, 62}).GetNode().At({0, 3});
+  AddRibbon(screen, TextKey{"UnlockTitle"}, 860).At({0, 420});
   center_ = &screen.AddChild("Cards").At({0, 50});
   conditionT = &AddText(screen, "Condition", {}, theme::kLead, {1300, 96});
   conditionT->GetNode().At({0, -284});

@@ -45,9 +45,9 @@ void UIItemInfo::Init(const ItemPtr& item, CardUIOption cardUIOption, int count)
 
 void UIItemInfo::Init(ItemList items, int index) {
   items_ = std::move(items);
-  leftButton_ = &AddIconButton(GetNode(), "Previous", theme::kArrow, [this] { OnLeftClick(); }).GetNode();
-  leftButton_->At({-120, kAnswerRow}).scale.x = -1;
-  rightButton_ = &AddIconButton(GetNode(), "Next", theme::kArrow, [this] { OnRightClick(); }).GetNode();
+  leftButton_ = &AddArrowButton(GetNode(), "Previous", -1, [this](int) { OnLeftClick(); }).GetNode();
+  leftButton_->At({-120, kAnswerRow});
+  rightButton_ = &AddArrowButton(GetNode(), "Next", 1, [this](int) { OnRightClick(); }).GetNode();
   rightButton_->At({120, kAnswerRow});
   TurnTo(index);
 }

@@ -9,8 +9,10 @@
 #include "core/text/lang.h"
 #include "core/text/text_manager.h"
 #include "engine/draw/image.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
 #include "run/deck/back_pack_manager.h"
+#include "run/deck/card_groups.h"
 #include "run/shop/shop_manager.h"
 #include "widgets/cards/card_face.h"
 #include "widgets/cards/ui_item.h"
@@ -31,6 +33,7 @@ constexpr float kListWidth = 1880;
 constexpr float kTitleHeight = 116;
 // The room of the compendium's controls, and of the confirm button.
 constexpr float kControlsHeight = 104;
+constexpr std::string_view kNumberColor = "8F9393";
 
 bool TakesAnyCount(CardUIOption option) {
   return option == CardUIOption::RemoveAnyCount || option == CardUIOption::ReplaceAnyCount;
@@ -59,23 +62,14 @@ const char* ListTitleKey(CardList kind) {
   return kKeys.at(static_cast<std::size_t>(kind));
 }
 
-// Copies that an event made inherent are kept apart from the others.
-bool AreAlike(const Item& a, const Item& b) {
-  const auto madeInherent = [](const Item& card) {
-    return card.inherent && !card.GetBasicStatus().Has(AttributeType::Inherent);
-  };
-  return a.GetID() == b.GetID() && madeInherent(a) == madeInherent(b);
-}
-
 std::vector<ItemUIInfo> Merge(const ItemList& cards, MergeType mergeType) {
   std::vector<ItemUIInfo> slots;
-  for (const ItemPtr& card : cards) {
-    const auto fits = [&card](const ItemUIInfo& slot) { return AreAlike(*slot.copies.front(), *card); };
-    auto slot = slots.end();
-    if (mergeType == MergeType::All) slot = std::ranges::find_if(slots, fits);
-    if (mergeType == MergeType::OnlyNeighbor && !slots.empty() && fits(slots.back())) --slot;
-    (slot == slots.end() ? slots.emplace_back() : *slot).copies.push_back(card);
+  if (mergeType == MergeType::None) {
+    for (const ItemPtr& card : cards) slots.push_back({.copies = {card}});
+    return slots;
   }
+  const auto group = mergeType == MergeType::All ? GroupAllCopies : GroupNeighboringCopies;
+  for (ItemList& copies : group(cards)) slots.push_back({.copies = std::move(copies)});
   return slots;
 }
 
@@ -92,9 +86,8 @@ void UIItemPanel::Awake() {
   BuildList(top + headerHeight);
   header_ = &node.AddChild("Header").Sized({kListWidth, headerHeight}).Pin(kTop, {0, -top});
   AddDivider(*header_, kListWidth).Pin(kBottom, {0, -12});
-  Node& ribbon = AddPicture(*header_, "Ribbon", theme::kRibbon, {820, 96}).GetNode().Pin(kTop, {0, -10});
-  title_ = &AddText(ribbon, "Title", Lang::GetValue(ListTitleKey(kind_)), theme::kTitle, {650, 58});
-  title_->GetNode().At({0, 3});
+  title_ = AddRibbon(*header_, {}).Pin(kTop, {0, -10}).GetInChildren<Text>();
+  title_->SetText(Lang::GetValue(ListTitleKey(kind_)));
 
   returnButton_ = &AddIconButton(*header_, "Close", theme::kCross, [this] { Return(); }, 88).GetNode();
   returnButton_->Pin(kTopRight, {-10, -14});
@@ -182,7 +175,7 @@ void UIItemPanel::ShowCount() {
   if (cardOption_ != CardUIOption::None) {
     const std::string number = HasConfirm(cardOption_) ? "X" : std::to_string(chooseCount_);
     title_->SetText(TextManager::ReplaceStringNumber(Lang::GetValue(ChoiceTitleKey(cardOption_)),
-                                                     "<color=#8F9393>" + number + "</color>"));
+                                                     Colored(kNumberColor, number)));
   } else if (kind_ == CardList::Deck) {
     ShowDeckCounts();
   }

@@ -39,6 +39,8 @@ class UIItemPanel : public Component {
   void SetReturnButton(bool active);
   // Closes the grid, without an answer.
   void Return();
+  // The same, but the hub is not told, so a shop beneath it stays hidden.
+  void Hide() { GetNode().Destroy(); }
 
   // Picks one more copy of the slot's card; with none left to pick, puts them all back.
   void OnClick(int slot);

@@ -140,10 +140,23 @@ UIButton& AddIconButton(Node& parent, std::string name, const Sprite& glyph, Act
   return button;
 }
 
+UIButton& AddArrowButton(Node& parent, std::string name, int step, std::function<void(int)> onStep) {
+  UIButton& button = AddIconButton(parent, std::move(name), theme::kArrow,
+                                   [step, onStep = std::move(onStep)] { onStep(step); });
+  button.glyph->Get<Image>()->flipX = step < 0;
+  return button;
+}
+
 UIButton& AddPictureButton(Node& parent, std::string name, const Sprite& picture, Action onClick, Vec2 size) {
   UIButton& button = MakeButton(AddPicture(parent, std::move(name), picture, size), std::move(onClick));
   button.buttonType = ButtonType::Size;
   return button;
+}
+
+Node& AddRibbon(Node& parent, TextKey title, float width) {
+  Node& ribbon = AddPicture(parent, "Ribbon", theme::kRibbon, {width, 96}).GetNode();
+  AddLabel(ribbon, "Title", std::move(title), theme::kTitle, {width - 170, 62}).GetNode().At({0, 3});
+  return ribbon;
 }
 
 WindowParts AddWindow(Node& parent, TextKey title, Vec2 size, Action onClose) {
@@ -152,17 +165,14 @@ WindowParts AddWindow(Node& parent, TextKey title, Vec2 size, Action onClose) {
   frame.Add<FadeIn>();
   Node& body = frame.AddChild("Body").Fill({50, 65}).At({0, -20});
 
-  const float ribbonWidth = std::min(size.x - 120, 760.f);
-  Node& ribbon = AddPicture(frame, "Ribbon", theme::kRibbon, {ribbonWidth, 96}).GetNode().Pin(kTop, {0, 36});
-  Text& heading = AddLabel(ribbon, "Title", std::move(title), theme::kTitle, {ribbonWidth - 170, 62});
-  heading.GetNode().At({0, 3});
+  Node& ribbon = AddRibbon(frame, std::move(title), std::min(size.x - 120, 760.f)).Pin(kTop, {0, 36});
 
   UIButton* close = nullptr;
   if (onClose) {
     close = &AddIconButton(frame, "Close", theme::kCross, std::move(onClose));
     close->GetNode().Pin(kTopRight, {22, 22});
   }
-  return {frame, body, heading, close};
+  return {frame, body, *ribbon.GetInChildren<Text>(), close};
 }
 
 ScrollView& AddScrollList(Node& parent, std::string name, Vec2 size) {
@@ -207,6 +217,13 @@ Toggle& AddToggle(Node& parent, std::string name, bool on, std::function<void(bo
   toggle.valueChanged.Add([](bool) { PlayClickSound(); });
   if (onChange) toggle.valueChanged.Add(std::move(onChange));
   return toggle;
+}
+
+Node& AddTickBox(Node& row, float indent, const Sprite& ground) {
+  Node& box = AddPicture(row, "Box", ground, {48, 48}).GetNode().Pin(kLeft, {indent, 0});
+  Node& mark = AddPicture(box, "Mark", theme::kCheck, box.size).GetNode().At({4, 3});
+  mark.SetActive(false);
+  return mark;
 }
 
 InputField& AddField(Node& parent, std::string name, TextKey placeholder, float width) {

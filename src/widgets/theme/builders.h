@@ -51,9 +51,14 @@ UIButton& AddButton(Node& parent, std::string name, TextKey caption, Action onCl
 // A round button around a glyph: theme::kCross, theme::kArrow or an icon in the gold style.
 UIButton& AddIconButton(Node& parent, std::string name, const Sprite& glyph, Action onClick,
                         float diameter = theme::kTouchSize);
+// A round button whose arrow points left for a negative step, and right otherwise.
+UIButton& AddArrowButton(Node& parent, std::string name, int step, std::function<void(int)> onStep);
 // A bare picture that swells under the pointer.
 UIButton& AddPictureButton(Node& parent, std::string name, const Sprite& picture, Action onClick,
                            Vec2 size = {});
+
+// A banner with a text named "Title" on it. With an empty key the caller writes that text himself.
+Node& AddRibbon(Node& parent, TextKey title, float width = 820);
 
 struct WindowParts {
   Node& frame;
@@ -75,6 +80,8 @@ Slider& AddSlider(Node& parent, std::string name, float value, std::function<voi
                   float width = 420);
 // A box with a check mark.
 Toggle& AddToggle(Node& parent, std::string name, bool on, std::function<void(bool)> onChange);
+// The mere picture of one, `indent` from the left end of a row. Answers the mark, which is switched off.
+Node& AddTickBox(Node& row, float indent, const Sprite& ground = theme::kWell);
 InputField& AddField(Node& parent, std::string name, TextKey placeholder, float width = 520);
 
 }  // namespace tavrin

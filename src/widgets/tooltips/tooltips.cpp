@@ -8,6 +8,7 @@
 #include "core/model/item.h"
 #include "core/text/lang.h"
 #include "core/text/text_manager.h"
+#include "engine/ui/rich_text.h"
 #include "run/saves/archive.h"
 #include "run/score/achieve_manager.h"
 #include "widgets/motion.h"
@@ -107,10 +108,6 @@ void AddBuffRow(Node& panel, const Buff& buff) {
   UIInfo::AddTo(panel).Init(TextOf(buff.name), TextManager::GetBuffDesc(buff), buff.icon);
 }
 
-std::string Colored(std::string_view color, std::string_view text) {
-  return fmt::format("<color=#{}>{}</color>", color, text);
-}
-
 }  // namespace
 
 Node& CreateUnitInfo(Unit& unit, const Rect& body) {
@@ -173,12 +170,15 @@ Node& CreateHeroSkillInfo(Vec2 pos) {
   return PlaceInFreeArea(panel, pos);
 }
 
+std::string ColoredName(const AttributeUIData& modifier) {
+  return Colored(modifier.positive ? "14850E" : "9A1313", TextOf(modifier.nameKey));
+}
+
 Node* CreateModifierInfo(const Archive& run, const Rect& beside) {
   if (!run.HasModifiers()) return nullptr;
   Node& panel = NewPanel();
   for (const AttributeUIData& modifier : run.attributeUIDatas) {
-    std::string line = Colored(modifier.positive ? "14850E" : "9A1313", TextOf(modifier.nameKey)) +
-                       Colored("A1A1A1", TextOf(modifier.descKey));
+    std::string line = ColoredName(modifier) + Colored("A1A1A1", TextOf(modifier.descKey));
     if (modifier.attributeType == AttributeType::EndlessMode) {
       line += fmt::format(" ({}{}{})", TextOf("UI323"), run.endlessIndex + 1, TextOf("UI324"));
     }

@@ -10,6 +10,7 @@ class Buff;
 class Item;
 class Unit;
 struct Archive;
+struct AttributeUIData;
 
 // Name, intent and buffs, in columns beside the unit's body.
 Node& CreateUnitInfo(Unit& unit, const Rect& body);
@@ -23,6 +24,8 @@ Node& CreateUnlockCondition(const Item& item, const Rect& beside);
 Node& CreateTextInfo(const std::string& name, const std::string& desc, const Rect& beside);
 // Its lower left corner is at `pos`.
 Node& CreateHeroSkillInfo(Vec2 pos);
+// The name of a modifier, green if it helps and red if it hinders. For parchment.
+std::string ColoredName(const AttributeUIData& modifier);
 // The modifiers of a run; null if it has none.
 Node* CreateModifierInfo(const Archive& run, const Rect& beside);
 

@@ -2,10 +2,13 @@
 
 #include "core/events/event_manager.h"
 #include "dev/gallery/gallery.h"
+#include "dev/road.h"
+#include "run/deck/back_pack_manager.h"
 #include "screens/help/ui_help.h"
 #include "screens/perks/ui_perk_panel.h"
 #include "screens/reports/ui_report_panel.h"
 #include "screens/reports/ui_report_show.h"
+#include "screens/shop/ui_show_panel.h"
 #include "screens/small_widgets/ui_overlay.h"
 #include "screens/small_widgets/ui_set.h"
 #include "screens/small_widgets/ui_time.h"
@@ -71,6 +74,9 @@ void ShootSmallWidgets(Gallery& gallery, Sandbox& game, UIManager& hub) {
   UIOverlay& overlay = UIOverlay::AddTo(screen);
   overlay.GetNode().At({-90, -100});
   overlay.Init("+25");
+
+  auto& deckList = screen.AddChild("DeckList").At({-90, -440}).Add<UIShowPanel>();
+  deckList.Init(BackPackManager::GetMergeAllItemDatas(SomeCards(3)));
 
   for (const bool isTooltip : {true, false}) {
     UIHelp& help =
