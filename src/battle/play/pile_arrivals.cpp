@@ -75,15 +75,7 @@ void PileArrivals::RunFinalMoment(const ItemPtr& card, TriggerTime moment) {
 
 // The hero's numbers include the sizes of the piles.
 void PileArrivals::OnMoveCardEvent(const ItemList&, UnitType, AttributeType) {
-  Unit* hero = game_.player;
-  if (!hero) return;
-  // A blow that was to take all his cards may have come with new ones. Without health he would never act
-  // again.
-  const int life = CardManager::GetInstance()->GetLifeCount();
-  if (life > 0 && !hero->IsDead() && !hero->basicStatus.Has(AttributeType::HealthPoint)) {
-    hero->basicStatus.SetAttribute(AttributeType::HealthPoint, static_cast<float>(life));
-  }
-  hero->UpdateStatus();
+  if (game_.player) game_.player->UpdateStatus();
 }
 
 void PileArrivals::OnDrawCardEndEvent(const ItemList& cards) {
