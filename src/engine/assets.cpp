@@ -34,6 +34,14 @@ void ReadIndex(const fs::path& folder, Index& index, ReadEntry readEntry) {
   });
 }
 
+// A table or an index that is lost would otherwise pass for an empty one.
+void RequireListedFiles(const fs::path& folder) {
+  std::ifstream list(folder / "required.txt");
+  for (std::string name; std::getline(list, name);) {
+    if (!fs::exists(folder / name)) throw AssetError(fmt::format("{} is missing", (folder / name).string()));
+  }
+}
+
 fs::path FileOf(const fs::path& folder, const json& entry) {
   return folder / entry.at("file").get<std::string>();
 }
@@ -80,6 +88,7 @@ fs::path Assets::DefaultFolder() {
 Assets::Assets(fs::path folder) : folder_(std::move(folder)) {
   if (!fs::is_directory(folder_))
     throw AssetError(fmt::format("the data folder {} is missing", folder_.string()));
+  RequireListedFiles(folder_);
   ReadIndex(folder_ / "art", sprites_, ReadSprite);
   ReadIndex(folder_ / "sound", sounds_, ReadSound);
   ReadIndex(folder_ / "fonts", fonts_, ReadFont);

@@ -1,5 +1,7 @@
 #include "engine/save_store.h"
 
+#include <cmath>
+
 #include <boost/crc.hpp>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -48,7 +50,7 @@ std::optional<SaveValues> Decode(std::string_view bytes) {
   for (const auto& [key, value] : object.items()) {
     if (value.is_string()) values[key] = value.get<std::string>();
     if (value.is_number_integer()) values[key] = value.get<int>();
-    if (value.is_number_float()) values[key] = value.get<float>();
+    if (value.is_number_float() && std::isfinite(value.get<float>())) values[key] = value.get<float>();
   }
   return values;
 }

@@ -11,7 +11,7 @@ constexpr std::string_view kExtension = ".vq";
 // The key, and the value, that every section file starts its life with.
 constexpr const char* kNewMark = "new";
 
-// A full disk should not cost a write and a warning in every frame.
+// A full disk should not cost a write in every frame.
 constexpr int kRetryFrames = 120;
 
 std::string FileName(std::string_view section) { return std::string(section).append(kExtension); }
@@ -73,7 +73,9 @@ void SaveManager::DeleteKey(std::string_view key, std::string_view file) {
 }
 
 void SaveManager::DeleteFile(std::string_view file) {
-  Section& section = sections_[std::string(file)] = {.pending = Pending::Delete};
+  Section& section = sections_[std::string(file)];
+  section.values.clear();
+  section.pending = Pending::Delete;
   if (!SyncFile(file, section)) hasPendingWrites_ = true;
 }
 
@@ -119,9 +121,12 @@ bool SaveManager::SyncFile(std::string_view file, Section& section) {
   const bool isWrite = section.pending == Pending::Write;
   if (isWrite ? store_.Save(name, section.values) : store_.Delete(name)) {
     section.pending = Pending::Nothing;
+    if (std::exchange(section.hasFailed, false)) LogWarning("{} is up to date again", name);
     return true;
   }
-  LogWarning("Could not {} {}; it will be tried again", isWrite ? "write" : "delete", name);
+  if (!std::exchange(section.hasFailed, true)) {
+    LogWarning("Could not {} {}; it will be tried again", isWrite ? "write" : "delete", name);
+  }
   return false;
 }
 

@@ -50,6 +50,7 @@ class SaveManager {
   struct Section {
     SaveValues values;
     Pending pending = Pending::Nothing;
+    bool hasFailed = false;  // It is reported once, not at every try.
   };
 
   Section& GetFile(std::string_view file);

@@ -64,7 +64,7 @@ std::string LanguageName(const SDL_Locale& locale) {
 
 class DesktopWindow : public Window {
  public:
-  explicit DesktopWindow(const WindowOptions& options);
+  DesktopWindow(const WindowOptions& options, Textures::Readings readAhead);
 
   Resolution Size() const override;
   bool IsFullScreen() const override {
@@ -103,8 +103,8 @@ class DesktopWindow : public Window {
   bool paused_ = false;
 };
 
-DesktopWindow::DesktopWindow(const WindowOptions& options)
-    : window_(CreateWindow(options)), renderer_(window_.get(), SDL_RENDERER_PRESENTVSYNC) {
+DesktopWindow::DesktopWindow(const WindowOptions& options, Textures::Readings readAhead)
+    : window_(CreateWindow(options)), renderer_(window_.get(), SDL_RENDERER_PRESENTVSYNC, std::move(readAhead)) {
   SDL_SetWindowMinimumSize(window_.get(), kSmallest.width, kSmallest.height);
   if (!options.icon.empty()) {
     SDL_SetWindowIcon(window_.get(), SurfaceOver(Bitmap::Load(options.icon)).get());
@@ -215,7 +215,7 @@ void DesktopWindow::ReleaseUnusedAssets() {
 }  // namespace
 
 std::shared_ptr<Window> OpenDesktopWindow(const WindowOptions& options) {
-  return std::make_shared<DesktopWindow>(options);
+  return std::make_shared<DesktopWindow>(options, Textures::ReadAhead(options.firstSprites));
 }
 
 }  // namespace tavrin

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/asset_name.h"
 #include "engine/window.h"
@@ -10,6 +11,7 @@
 namespace tavrin {
 
 class Engine;
+struct SpriteInfo;
 
 struct WindowOptions {
   std::string title;
@@ -17,6 +19,8 @@ struct WindowOptions {
   Resolution size{1920, 1080};
   bool fullScreen = false;
   std::filesystem::path icon;
+  // These are read while the window opens.
+  std::vector<const SpriteInfo*> firstSprites;
 };
 
 // Both windows draw from the current engine's Assets, and are handed to it with Provide<Window>.

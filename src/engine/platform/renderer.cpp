@@ -29,10 +29,10 @@ SDL_Rect ToSdl(const Rect& clip, float windowHeight) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, Uint32 flags)
+Renderer::Renderer(SDL_Window* window, Uint32 flags, Textures::Readings readAhead)
     : renderer_(CreateRenderer(window, flags)),
       premultiplied_(SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend(BlendMode::Alpha)) == 0),
-      textures_(renderer_.get(), premultiplied_) {}
+      textures_(renderer_.get(), premultiplied_, std::move(readAhead)) {}
 
 Resolution Renderer::OutputSize() const {
   Resolution size;

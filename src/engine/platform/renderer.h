@@ -11,7 +11,7 @@ namespace tavrin {
 // Turns draw lists into pixels with SDL's renderer.
 class Renderer {
  public:
-  Renderer(SDL_Window* window, Uint32 flags);
+  Renderer(SDL_Window* window, Uint32 flags, Textures::Readings readAhead = {});
 
   // The window's size in pixels, of which a dense display has more than the desktop counts.
   Resolution OutputSize() const;

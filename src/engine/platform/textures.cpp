@@ -1,7 +1,5 @@
 #include "engine/platform/textures.h"
 
-#include <future>
-
 namespace tavrin {
 namespace {
 
@@ -19,7 +17,22 @@ std::vector<Bitmap> ReadLevels(const SpriteInfo* sprite, bool premultiplied) {
   return levels;
 }
 
+void BeginReading(const SpriteInfo* sprite, bool premultiplied, Textures::Readings& readings) {
+  if (readings.contains(sprite)) return;
+  readings[sprite] = std::async(std::launch::async, ReadLevels, sprite, premultiplied);
+}
+
 }  // namespace
+
+// Nearly every renderer takes premultiplied colours. One that does not reads the sprites again.
+Textures::Readings Textures::ReadAhead(std::span<const SpriteInfo* const> sprites) {
+  Readings readings;
+  for (const SpriteInfo* sprite : sprites) BeginReading(sprite, /*premultiplied=*/true, readings);
+  return readings;
+}
+
+Textures::Textures(SDL_Renderer* renderer, bool premultiplied, Readings readAhead)
+    : renderer_(renderer), premultiplied_(premultiplied), readings_(premultiplied ? std::move(readAhead) : Readings()) {}
 
 void Textures::Load(std::span<const SpriteInfo* const> sprites) {
   std::vector<const SpriteInfo*> missing;
@@ -31,12 +44,9 @@ void Textures::Load(std::span<const SpriteInfo* const> sprites) {
     }
   }
 
-  std::vector<std::future<std::vector<Bitmap>>> reads;
-  for (std::size_t next = 0; next < missing.size(); ++next) {
-    while (reads.size() < std::min(next + kReaders, missing.size())) {
-      reads.push_back(std::async(std::launch::async, ReadLevels, missing[reads.size()], premultiplied_));
-    }
-    Store(*missing[next], reads[next].get());
+  for (std::size_t next = 0, begun = 0; next < missing.size(); ++next) {
+    while (begun < std::min(next + kReaders, missing.size())) BeginReading(missing[begun++], premultiplied_, readings_);
+    Store(*missing[next], readings_.extract(missing[next]).mapped().get());
   }
 }
 

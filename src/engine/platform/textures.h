@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -18,7 +19,13 @@ class Textures {
     bool opaque = false;
   };
 
-  Textures(SDL_Renderer* renderer, bool premultiplied) : renderer_(renderer), premultiplied_(premultiplied) {}
+  // Sprites that other threads are reading.
+  using Readings = std::unordered_map<const SpriteInfo*, std::future<std::vector<Bitmap>>>;
+
+  // Begins on sprites before there is a renderer to take them.
+  static Readings ReadAhead(std::span<const SpriteInfo* const> sprites);
+
+  Textures(SDL_Renderer* renderer, bool premultiplied, Readings readAhead);
 
   // Reads those that are not in memory, several at a time. Throws AssetError for a broken file.
   void Load(std::span<const SpriteInfo* const> sprites);
@@ -46,6 +53,7 @@ class Textures {
 
   SDL_Renderer* renderer_;
   bool premultiplied_;
+  Readings readings_;
   std::unordered_map<const SpriteInfo*, Entry> sprites_;
   std::vector<SdlTexture> glyphPages_;
   std::size_t bytesSinceRelease_ = 0;

@@ -24,6 +24,9 @@ void ClearSceneData::LoadLevel(std::string nextSceneName, std::string hint,
 
 void ClearSceneData::Awake() { Engine::Current().ReleaseUnusedAssets(); }
 
+// Only now has the scene before gone unused for a whole round.
+void ClearSceneData::OnDestroy() { Engine::Current().ReleaseUnusedAssets(); }
+
 void ClearSceneData::Start() {
   const auto& handed = Service<HandOver>();
   loadingPanel->Init(handed.nextSceneName, handed.hint);

@@ -24,6 +24,7 @@ class ClearSceneData : public Component {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 };
 
 void BuildClearScene(Stage& stage);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "presentation/audio/music_manager.h"
-#include "real_game.h"
 #include "run/saves/archive_manager.h"
+#include "support/real_game.h"
 
 namespace tavrin {
 namespace {
@@ -12,13 +12,8 @@ namespace {
 // A game without a window goes first, to learn where the controls are.
 class WindowTest : public testing::Test {
  protected:
-  Vec2 Locate(std::string_view control) {
-    rehearsal.Reach(control, 30);
-    rehearsal.Run(1);
-    return *rehearsal.PointOn(rehearsal.Reach(control));
-  }
   Vec2 Rehearse(std::string_view control) {
-    const Vec2 point = Locate(control);
+    const Vec2 point = Locate(rehearsal, control);
     rehearsal.Click(point);
     return point;
   }
@@ -26,17 +21,18 @@ class WindowTest : public testing::Test {
   static Archive* CurrentRun() { return ArchiveManager::GetInstance()->GetCurrentArchive(); }
 
   Sandbox rehearsal;
-  RealGame game{*rehearsal.Options().saves};
+  VirtualScreen screen{{1280, 720}};
+  RealGame game{screen, *rehearsal.Options().saves};
 };
 
 TEST_F(WindowTest, ADragReachesASlider) {
   const Vec2 settings = Rehearse("MainMenu/Settings");
-  const Vec2 knob = Locate("Music/Slider");
+  const Vec2 knob = Locate(rehearsal, "Music/Slider");
 
   game.Start();
   const auto openAndDrag = [&] {
-    RealGame::Click(settings);
-    RealGame::Drag(knob, knob + Vec2{400, 0});
+    screen.Click(settings);
+    screen.Drag(knob, knob + Vec2{400, 0});
   };
   EXPECT_TRUE(game.Persist(openAndDrag, [] { return MusicManager::GetInstance()->GetMusicVolume() == 1; }));
 }
@@ -45,32 +41,32 @@ TEST_F(WindowTest, ARunThatIsKilledInABattleGoesOnAndIsHeard) {
   const Vec2 newRun = Rehearse("MainMenu/SecondRoster");
   const Vec2 start = Rehearse("Setup/Start");
   const Vec2 fight = Rehearse("PathNormalMonster");
-  const Vec2 endTurn = Locate("EndTurn");
+  const Vec2 endTurn = Locate(rehearsal, "EndTurn");
   const Vec2 resume = [this] {
     Sandbox restarted({.saves = std::make_shared<MemoryFolder>(*rehearsal.Options().saves)});
     restarted.Run(2);
     return *restarted.PointOn(restarted.Reach("MainMenu/Continue"));
   }();
-  const auto playACard = [] { RealGame::Drag({960, 100}, {1200, 520}); };
+  const auto playACard = [this] { screen.Drag({960, 100}, {1200, 520}); };
 
   game.Start();
   const auto setOut = [&] {
-    RealGame::Click(newRun);
-    RealGame::Click(start);
+    screen.Click(newRun);
+    screen.Click(start);
   };
   ASSERT_TRUE(game.Persist(setOut, CurrentRun));
   const auto hasChosenAFight = [] {
     return CurrentRun()->sceneDB->scenes[0].levels[0].levelState == LevelState::Choosed;
   };
-  ASSERT_TRUE(game.Persist([&] { RealGame::Click(fight); }, hasChosenAFight));
+  ASSERT_TRUE(game.Persist([&] { screen.Click(fight); }, hasChosenAFight));
   for (int tries = 0; tries < 8; ++tries) playACard();
   game.Kill();
 
   // Only a run that went on into its battle can be lost by passing every turn.
   game.Start();
   const auto goOnAndPass = [&] {
-    RealGame::Click(resume);
-    RealGame::Click(endTurn);
+    screen.Click(resume);
+    screen.Click(endTurn);
   };
   ASSERT_TRUE(game.Persist(goOnAndPass, [] { return !CurrentRun()->IsInProgress(); }));
   game.Kill();

@@ -1,0 +1,167 @@
+// The shipped program at 1920 x 1080 under Xvfb, beside a window that is only cleared.
+
+#include <benchmark/benchmark.h>
+
+#include "battle/game_manager.h"
+#include "dev/novice.h"
+#include "run/map/scene_manager.h"
+#include "run/saves/archive_manager.h"
+#include "support/real_game.h"
+
+namespace tavrin {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr Resolution kScreen{1920, 1080};
+constexpr int kWarden = 86;
+// The menu fades in.
+constexpr auto kSettling = 3s;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.at(values.size() / 2);
+}
+
+void AwaitPicture(const VirtualScreen& screen, ChildProcess& process) {
+  if (!Eventually([&] { return screen.IsLit() || !process.IsRunning(); }) || !process.IsRunning()) {
+    throw std::runtime_error("nothing was drawn: " + process.Output());
+  }
+}
+
+void Close(const VirtualScreen& screen, ChildProcess& process) {
+  process.Stop(SIGTERM);
+  Eventually([&] { return !screen.IsLit(); });
+}
+
+ChildProcess StartFloor(const VirtualScreen& screen) {
+  return ChildProcess({BuiltProgram("tavrin-floor")}, screen.Environment());
+}
+
+double FloorMegabytes(const VirtualScreen& screen) {
+  ChildProcess floor = StartFloor(screen);
+  AwaitPicture(screen, floor);
+  std::this_thread::sleep_for(1s);
+  const double megabytes = floor.Megabytes();
+  Close(screen, floor);
+  return megabytes;
+}
+
+// Once it has settled.
+double CoresUsedBy(const ChildProcess& process) {
+  std::this_thread::sleep_for(kSettling);
+  const auto start = Clock::now();
+  const double before = process.ProcessorSeconds();
+  std::this_thread::sleep_for(5s);
+  return (process.ProcessorSeconds() - before) / SecondsSince(start);
+}
+
+// The times from a launch to the first picture on the screen.
+struct Launches {
+  void Watch(const VirtualScreen& screen, ChildProcess& process, Clock::time_point start) {
+    AwaitPicture(screen, process);
+    seconds.push_back(SecondsSince(start));
+    processorSeconds.push_back(process.ProcessorSeconds());
+    Close(screen, process);
+  }
+
+  std::vector<double> seconds;
+  std::vector<double> processorSeconds;
+};
+
+// The target is 1.8 times the floor. The two take turns, so that a busy machine slows both.
+void GameLaunch(benchmark::State& state) {
+  const VirtualScreen screen(kScreen);
+  RealGame game(screen);
+  Launches ofFloor;
+  Launches ofGame;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    ChildProcess floor = StartFloor(screen);
+    ofFloor.Watch(screen, floor, start);
+    start = Clock::now();
+    ofGame.Watch(screen, game.Start(), start);
+    state.SetIterationTime(ofGame.seconds.back());
+  }
+  state.counters["floor_s"] = Median(ofFloor.seconds);
+  state.counters["game_s"] = Median(ofGame.seconds);
+  state.counters["times_floor"] = Median(ofGame.seconds) / Median(ofFloor.seconds);
+  state.counters["floor_cpu_s"] = Median(ofFloor.processorSeconds);
+  state.counters["game_cpu_s"] = Median(ofGame.processorSeconds);
+}
+BENCHMARK(GameLaunch)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// With its music playing. The targets are 70 MB above the floor and 0.1 of a core.
+void GameMenu(benchmark::State& state) {
+  const VirtualScreen screen(kScreen);
+  const double floor = state.counters["floor_MB"] = FloorMegabytes(screen);
+  for (auto _ : state) {
+    RealGame game(screen);
+    ChildProcess& process = game.Start();
+    AwaitPicture(screen, process);
+    state.counters["idle_cores"] = CoresUsedBy(process);
+    state.counters["above_floor_MB"] = process.Megabytes() - floor;
+  }
+}
+BENCHMARK(GameMenu)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Plays until the first chapter's boss stands there, in the first run that gets so far.
+std::unique_ptr<Sandbox> ReachABoss() {
+  for (std::uint32_t seed = 1;; ++seed) {
+    auto game = std::make_unique<Sandbox>(SandboxOptions{.seed = seed});
+    Novice novice(*game);
+    novice.SetOut(kWarden);
+    novice.PlayUntil("a boss", [] {
+      const Scene& chapter = *SceneManager::GetInstance()->GetCurrentScene();
+      return !ArchiveManager::GetInstance()->IsRunInProgress() ||
+             (chapter.levelIndex == chapter.GetLastIndex() && BattleHands::IsPlayersMove());
+    });
+    if (ArchiveManager::GetInstance()->IsRunInProgress()) return game;
+  }
+}
+
+// A boss's battle, passed turn by turn until it is lost. The target is at most 150 MB above the floor.
+// A battle never stands still, so this is also where it shows if a minimised window draws.
+void GameBattle(benchmark::State& state) {
+  const VirtualScreen screen(kScreen);
+  const double floor = state.counters["floor_MB"] = FloorMegabytes(screen);
+  const auto rehearsal = ReachABoss();
+  const Vec2 endTurn = Locate(*rehearsal, "EndTurn");
+  const MemoryFolder saves = *rehearsal->Options().saves;
+  Sandbox restarted({.saves = std::make_shared<MemoryFolder>(saves)});
+  const Vec2 resume = Locate(restarted, "MainMenu/Continue");
+
+  for (auto _ : state) {
+    RealGame game(screen, saves);
+    ChildProcess& process = game.Start();
+    AwaitPicture(screen, process);
+    double peak = 0;
+    const auto goOnAndPass = [&] {
+      screen.Click(resume);
+      screen.Click(endTurn);
+      peak = std::max(peak, process.Megabytes());
+    };
+    if (!game.Persist(goOnAndPass, [] { return !ArchiveManager::GetInstance()->IsRunInProgress(); })) {
+      return state.SkipWithError("the battle was never lost");
+    }
+    state.counters["above_floor_MB"] = peak - floor;
+    Close(screen, process);
+
+    RealGame again(screen, saves);
+    ChildProcess& waiting = again.Start();
+    AwaitPicture(screen, waiting);
+    std::this_thread::sleep_for(kSettling);
+    screen.Click(resume);
+    std::this_thread::sleep_for(2 * kSettling);
+    state.counters["shown_cores"] = CoresUsedBy(waiting);
+    screen.Minimise("Tavrin");
+    state.counters["minimised_cores"] = CoresUsedBy(waiting);
+  }
+}
+BENCHMARK(GameBattle)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace tavrin
