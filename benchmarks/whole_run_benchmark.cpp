@@ -37,11 +37,14 @@ void GameRunMemory(benchmark::State& state) {
   for (auto _ : state) {
     Novice novice(game);
     novice.SetOut(heroes[runs++ % heroes.size()].unitID);
-    novice.PlayUntil("the menu", [] { return ArchiveManager::GetInstance() && ArchiveManager::GetInstance()->IsMainScene(); });
+    novice.PlayUntil("the menu", [] {
+      return ArchiveManager::GetInstance() && ArchiveManager::GetInstance()->IsMainScene();
+    });
     game.Run(1);
     if (runs != kEarly && runs != state.max_iterations) continue;
     state.counters[fmt::format("resident_MB_after_{}", runs)] = ResidentMegabytes(getpid());
-    state.counters[fmt::format("heap_MB_after_{}", runs)] = static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+    state.counters[fmt::format("heap_MB_after_{}", runs)] =
+        static_cast<double>(mallinfo2().uordblks) / (1 << 20);
   }
 }
 BENCHMARK(GameRunMemory)->Iterations(50)->Unit(benchmark::kMillisecond);

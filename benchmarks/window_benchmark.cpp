@@ -19,7 +19,9 @@ constexpr int kWarden = 86;
 // The menu fades in.
 constexpr auto kSettling = 3s;
 
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 double Median(std::vector<double> values) {
   std::ranges::sort(values);

@@ -13,7 +13,8 @@
 namespace tavrin {
 namespace {
 
-// Left to itself the allocator learns to keep blocks the size of a painting, on every thread that has read one.
+// Left to itself the allocator learns to keep blocks the size of a painting, on every thread that has read
+// one.
 void GiveLargeBlocksBack() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 256 << 10);
@@ -29,9 +30,10 @@ std::shared_ptr<SaveFolder> OpenSaveFolder() try {
 }
 
 Surroundings OpenSurroundings(const Assets& assets) {
-  const WindowOptions window{.title = "Tavrin",
-                             .icon = assets.Get(Sprite{"app/icon"}).file,
-                             .firstSprites = {&assets.Get(Sprite{"scene/title"}), &assets.Get(Sprite{"menu/logo"})}};
+  const WindowOptions window{
+      .title = "Tavrin",
+      .icon = assets.Get(Sprite{"app/icon"}).file,
+      .firstSprites = {&assets.Get(Sprite{"scene/title"}), &assets.Get(Sprite{"menu/logo"})}};
   return {.window = OpenDesktopWindow(window),
           .audio = OpenAudioDevice(),
           .saves = OpenSaveFolder(),
@@ -42,7 +44,8 @@ void Play() {
   GiveLargeBlocksBack();
   const auto assets = std::make_shared<Assets>(Assets::DefaultFolder());
   // Opening a window takes long enough to read every table meanwhile.
-  auto content = std::async(std::launch::async, [&] { return MakeContentLoader().Load(ReadContentFiles(assets->Folder())); });
+  auto content = std::async(std::launch::async,
+                            [&] { return MakeContentLoader().Load(ReadContentFiles(assets->Folder())); });
   const Surroundings surroundings = OpenSurroundings(*assets);
 
   Application application({assets, content.get()}, surroundings);

@@ -26,7 +26,9 @@ class TroubledFolder : public MemoryFolder {
   bool Rename(const std::string& from, const std::string& to) override {
     return disk != Disk::ReadOnly && MemoryFolder::Rename(from, to);
   }
-  bool Remove(const std::string& name) override { return disk != Disk::ReadOnly && MemoryFolder::Remove(name); }
+  bool Remove(const std::string& name) override {
+    return disk != Disk::ReadOnly && MemoryFolder::Remove(name);
+  }
 };
 
 class UnwritableSaves : public testing::TestWithParam<Disk> {
@@ -37,14 +39,16 @@ class UnwritableSaves : public testing::TestWithParam<Disk> {
     Novice novice(game);
     novice.FinishRun(kWarden, 0, GameOverState::Win);
     novice.SetOut(kWarden);
-    novice.PlayUntil("the second step", [] { return SceneManager::GetInstance()->GetCurrentScene()->levelIndex > 0; });
+    novice.PlayUntil("the second step",
+                     [] { return SceneManager::GetInstance()->GetCurrentScene()->levelIndex > 0; });
   }
 
   // Loses the run in progress, and wins another with the same hero.
   static void PlayOn(Sandbox& game) {
     Novice novice(game);
     novice.dawdles = true;
-    novice.PlayUntil("the menu", [] { return Archives() && Archives()->IsMainScene() && !Archives()->IsRunInProgress(); });
+    novice.PlayUntil(
+        "the menu", [] { return Archives() && Archives()->IsMainScene() && !Archives()->IsRunInProgress(); });
     novice.dawdles = false;
     novice.FinishRun(kWarden, 0, GameOverState::Win);
     EXPECT_EQ(Archives()->GetHistoryArchives().size(), 3);

@@ -22,7 +22,8 @@ void Try(std::string_view input) {
     Require(page->names.size() == page->scores.size(), "each name has a score");
   }
   const std::string name = PrintableName(input);
-  Require(EncodeUtf8(DecodeUtf8(name)) == name && name.find('\n') == name.npos, "a name is one line of UTF-8");
+  Require(EncodeUtf8(DecodeUtf8(name)) == name && name.find('\n') == name.npos,
+          "a name is one line of UTF-8");
 }
 
 }  // namespace tavrin::fuzz

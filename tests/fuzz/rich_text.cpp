@@ -16,7 +16,8 @@ void CheckLines(std::u32string_view text, float maxWidth) {
 
   std::size_t shown = 0;
   for (const TextLine& line : BreakLines(text, advances, maxWidth)) {
-    Require(shown <= line.begin && line.begin <= line.end && line.end <= text.size(), "lines follow each other");
+    Require(shown <= line.begin && line.begin <= line.end && line.end <= text.size(),
+            "lines follow each other");
     Require(IsBlank(text.substr(shown, line.begin - shown)), "only blanks are lost between lines");
     Require(line.width <= maxWidth || line.end - line.begin == 1, "only a single character overflows");
     CutsWord(text, line.begin);

@@ -11,8 +11,8 @@ fuzz() {
   local work=$bin/../fuzz/$1
   rm -rf "$work/corpus"
   mkdir -p "$work/corpus"
-  if "$bin/fuzz_$1" -max_total_time="$seconds" -timeout=60 -close_fd_mask=2 -artifact_prefix="$work/" \
-      "$work/corpus" >"$work/log" 2>&1; then
+  if "$bin/fuzz_$1" -max_total_time="$seconds" -timeout=60 -max_len=65536 -len_control=100 \
+      -close_fd_mask=2 -artifact_prefix="$work/" "$work/corpus" >"$work/log" 2>&1; then
     echo "$1: $(tail -n 1 "$work/log")"
   else
     grep -v '^#' "$work/log" | tail -n 60 | cut -c 1-300

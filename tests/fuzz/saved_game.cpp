@@ -52,7 +52,9 @@ std::shared_ptr<MemoryFolder> PackFolder(const json& files) {
   return folder;
 }
 
-bool IsRunInProgress() { return !ArchiveManager::GetInstance() || ArchiveManager::GetInstance()->IsRunInProgress(); }
+bool IsRunInProgress() {
+  return !ArchiveManager::GetInstance() || ArchiveManager::GetInstance()->IsRunInProgress();
+}
 
 }  // namespace
 

@@ -34,7 +34,8 @@ void Load(std::string_view file) {
   const auto values = store.Load("file");
   Require(values.has_value(), "the file or its backup is read");
   if (folder->Exists("file.damaged")) {
-    Require(folder->Read("file.damaged") == file && values == kEarlier, "a damaged file gives way, and is kept");
+    Require(folder->Read("file.damaged") == file && values == kEarlier,
+            "a damaged file gives way, and is kept");
   } else {
     Require(store.Save("file", *values) && store.Load("file") == values, "what was read can be saved again");
   }

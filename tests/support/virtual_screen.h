@@ -21,7 +21,8 @@ class VirtualScreen {
       }
       return !display_.empty() || !server_.IsRunning();
     };
-    if (!Eventually(hasAnswered) || display_.empty()) throw std::runtime_error("no Xvfb: " + server_.Output());
+    if (!Eventually(hasAnswered) || display_.empty())
+      throw std::runtime_error("no Xvfb: " + server_.Output());
   }
   ~VirtualScreen() { server_.Stop(SIGTERM); }
 
@@ -32,14 +33,16 @@ class VirtualScreen {
   bool IsLit() const {
     constexpr int kPixelBytes = 4;
     char pixel[kPixelBytes] = {};
-    std::ifstream(memory_.Path() / "Xvfb_screen0").seekg(-kPixelBytes, std::ios::end).read(pixel, kPixelBytes);
+    std::ifstream(memory_.Path() / "Xvfb_screen0")
+        .seekg(-kPixelBytes, std::ios::end)
+        .read(pixel, kPixelBytes);
     return (pixel[0] | pixel[1] | pixel[2]) != 0;
   }
 
   void Click(Vec2 point) const { Xdotool(fmt::format("{} sleep 0.2 click 1", MoveTo(point))); }
   void Drag(Vec2 from, Vec2 to) const {
-    Xdotool(fmt::format("{} sleep 0.3 mousedown 1 sleep 0.2 {} sleep 0.2 {} sleep 0.3 mouseup 1", MoveTo(from),
-                        MoveTo(Lerp(from, to, 0.5f)), MoveTo(to)));
+    Xdotool(fmt::format("{} sleep 0.3 mousedown 1 sleep 0.2 {} sleep 0.2 {} sleep 0.3 mouseup 1",
+                        MoveTo(from), MoveTo(Lerp(from, to, 0.5f)), MoveTo(to)));
   }
   // As a window manager does it; there is none here to ask.
   void Minimise(std::string_view title) const {

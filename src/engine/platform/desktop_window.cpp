@@ -104,7 +104,8 @@ class DesktopWindow : public Window {
 };
 
 DesktopWindow::DesktopWindow(const WindowOptions& options, Textures::Readings readAhead)
-    : window_(CreateWindow(options)), renderer_(window_.get(), SDL_RENDERER_PRESENTVSYNC, std::move(readAhead)) {
+    : window_(CreateWindow(options)),
+      renderer_(window_.get(), SDL_RENDERER_PRESENTVSYNC, std::move(readAhead)) {
   SDL_SetWindowMinimumSize(window_.get(), kSmallest.width, kSmallest.height);
   if (!options.icon.empty()) {
     SDL_SetWindowIcon(window_.get(), SurfaceOver(Bitmap::Load(options.icon)).get());

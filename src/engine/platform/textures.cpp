@@ -32,7 +32,9 @@ Textures::Readings Textures::ReadAhead(std::span<const SpriteInfo* const> sprite
 }
 
 Textures::Textures(SDL_Renderer* renderer, bool premultiplied, Readings readAhead)
-    : renderer_(renderer), premultiplied_(premultiplied), readings_(premultiplied ? std::move(readAhead) : Readings()) {}
+    : renderer_(renderer),
+      premultiplied_(premultiplied),
+      readings_(premultiplied ? std::move(readAhead) : Readings()) {}
 
 void Textures::Load(std::span<const SpriteInfo* const> sprites) {
   std::vector<const SpriteInfo*> missing;
@@ -45,7 +47,8 @@ void Textures::Load(std::span<const SpriteInfo* const> sprites) {
   }
 
   for (std::size_t next = 0, begun = 0; next < missing.size(); ++next) {
-    while (begun < std::min(next + kReaders, missing.size())) BeginReading(missing[begun++], premultiplied_, readings_);
+    while (begun < std::min(next + kReaders, missing.size()))
+      BeginReading(missing[begun++], premultiplied_, readings_);
     Store(*missing[next], readings_.extract(missing[next]).mapped().get());
   }
 }

@@ -59,7 +59,8 @@ class JsonMutator {
   }
 
   json OtherNumber(std::int64_t old) {
-    static const json kEdges = {0, -1, -2, 1, 9999, 1 << 24, INT_MAX, INT_MAX - 1, INT_MIN, 0.5, 3e38, -3e38, 1e300};
+    static const json kEdges = {0,           -1,      -2,  1,    9999,  1 << 24, INT_MAX,
+                                INT_MAX - 1, INT_MIN, 0.5, 3e38, -3e38, 1e300};
     switch (Roll(4)) {
       case 0: return old + static_cast<int>(Roll(5)) - 2;
       case 1: return Roll(OneIn(2) ? 16 : 260);
@@ -100,7 +101,8 @@ json Parse(std::string_view text) {
 }
 
 std::string TextOf(const json& value) {
-  return value.is_string() ? value.get<std::string>() : value.dump(-1, ' ', false, json::error_handler_t::replace);
+  return value.is_string() ? value.get<std::string>()
+                           : value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {

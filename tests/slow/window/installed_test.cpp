@@ -51,13 +51,15 @@ class InstalledGame : public testing::Test {
 };
 
 TEST_F(InstalledGame, RunsByItsDesktopEntryWithNothingFromTheBuildFolder) {
-  for (const fs::path& file : fs::recursive_directory_iterator(prefix)) EXPECT_FALSE(is_symlink(file)) << file;
+  for (const fs::path& file : fs::recursive_directory_iterator(prefix))
+    EXPECT_FALSE(is_symlink(file)) << file;
   const std::string entry = ContentsOf(prefix / "share/applications/tavrin.desktop");
   const auto valueOf = [&entry](const std::string& key) {
     const std::size_t start = entry.find("\n" + key + "=") + key.size() + 2;
     return entry.substr(start, entry.find('\n', start) - start);
   };
-  EXPECT_THAT(ContentsOf(prefix / "share/pixmaps" / (valueOf("Icon") + ".png")), testing::StartsWith("\x89PNG"));
+  EXPECT_THAT(ContentsOf(prefix / "share/pixmaps" / (valueOf("Icon") + ".png")),
+              testing::StartsWith("\x89PNG"));
 
   const Assets assets(data);
   for (const Sprite& sprite : assets.SpritesStartingWith("")) EXPECT_TRUE(exists(assets.Get(sprite).file));
@@ -81,10 +83,10 @@ TEST_F(InstalledGame, SaysInOneLineThatThereIsNoDisplay) {
 TEST_F(InstalledGame, NamesAMissingOrBrokenFileInOneLine) {
   const Assets assets(data);
   const fs::path aside = scratch.Path() / "aside";
-  for (const fs::path& file :
-       {assets.Get(Sprite{"scene/title"}).file, assets.Get(Sprite{"menu/logo"}).file,
-        assets.Get(Sprite{"app/icon"}).file, assets.Get(Font{"body"}).front(), assets.Get(Sound{"ambience/menu"}).file,
-        data / "art/index.json", data / "tables/CampDB.json", data / "text/en/menus.xml"}) {
+  for (const fs::path& file : {assets.Get(Sprite{"scene/title"}).file, assets.Get(Sprite{"menu/logo"}).file,
+                               assets.Get(Sprite{"app/icon"}).file, assets.Get(Font{"body"}).front(),
+                               assets.Get(Sound{"ambience/menu"}).file, data / "art/index.json",
+                               data / "tables/CampDB.json", data / "text/en/menus.xml"}) {
     const std::string name = file.lexically_relative(data);
     fs::rename(file, aside);
     ExpectOneLineNaming(name);
