@@ -55,6 +55,7 @@ TEST(LineBreaks, FallWhereAReaderExpectsThem) {
       {U"unbreakable", 4, "unbr|eaka|ble|"},
       {U"ab", 0.5f, "a|b|"},
       {U"造成伤害。抽牌", 4, "造成伤|害。抽牌|"},
+      {U"获得四点格挡。\n抽牌", 5, "获得四点|格挡。|抽牌|"},
       {U"获得（格挡）", 3, "获得|（格|挡）|"},
       {U"造成120点", 4, "造成|120点|"},
       {U"", 4, ""},

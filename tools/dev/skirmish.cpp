@@ -42,6 +42,10 @@ void Skirmish::Fight() {
   for (const int unitID : setup_.foes) {
     slots.push_back({.unitID = unitID, .unitPos = {kMiddleOfFoes + (slots.size() - gaps / 2) * spacing, 0}});
   }
+  Fight(slots);
+}
+
+void Skirmish::Fight(const std::vector<UnitData>& slots) {
   CampManager::GetInstance()->InitUnits(slots, 0);
   EventManager::BattleStart(0, LevelType::NormalMonster, 0);
 }

@@ -28,6 +28,8 @@ class Skirmish : public Manager<Skirmish>, public BattleHost {
 
   // Places the foes and starts the battle, anew each time.
   void Fight();
+  // The same with the foes of a room, each in its own place.
+  void Fight(const std::vector<UnitData>& slots);
   int BattlesEnded() const { return battlesEnded_; }
 
   RunRules GetRunRules() const override { return {.unitID = setup_.heroID}; }

@@ -16,6 +16,8 @@ constexpr Vec2 kPipSize{18, 26};
 // The little cards lie between these margins of the frame, and overlap when they must.
 constexpr float kLeftMargin = 34;
 constexpr float kRightMargin = 15;
+// More than this would show nothing but their edges, so in a thicker deck each stands for several cards.
+constexpr int kMostPips = 32;
 // With no more cards than this, the heart beats.
 constexpr int kLowLife = 4;
 
@@ -50,13 +52,19 @@ void LifeCounter::LateUpdate() {
 }
 
 void LifeCounter::Draw(Painter& painter) {
-  const int count = Shown() + discard_;
+  const int cards = Shown() + discard_;
+  const int count = std::min(cards, kMostPips);
+  if (count == 0) return;
+  // Rounded up, so that the last card of a pile still shows.
+  const auto pipsFor = [&](int some) { return (some * count + cards - 1) / cards; };
+  const int alive = pipsFor(Shown());
+  const int inLibrary = std::min(pipsFor(library_), alive - std::min(hand_, 1));
   const float room = kSize.x - kLeftMargin - kRightMargin - kPipSize.x;
   const float step = std::min(room / std::max(count - 1, 1), kPipSize.x + 1);
   // From the right, so that the cards he has left lie on top.
   for (int i = count - 1; i >= 0; --i) {
     const Vec2 corner{-kSize.x / 2 + kLeftMargin + step * i, -kPipSize.y / 2};
-    const Color tint = i < library_ ? theme::kHealth : i < Shown() ? theme::kGold : theme::kSpentCard;
+    const Color tint = i < inLibrary ? theme::kHealth : i < alive ? theme::kGold : theme::kSpentCard;
     painter.DrawSprite(kPip, {corner, corner + kPipSize}, tint);
   }
 }

@@ -12,11 +12,28 @@ namespace {
 constexpr float kLifeSeconds = 1;
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kRiseSpeed = 130;
+// A number also drifts sideways, clear of the intent that hangs above its unit.
+constexpr float kDriftSpeed = 150;
 // A number swells to twice its size and back at this much scale a second.
 constexpr float kSizeSpeed = 8;
 constexpr Vec2 kIconSize{44, 44};
+// The room that a text needs, and how far it may start below its place to find it.
+constexpr Vec2 kNumberRoom{110, 52};
+constexpr Vec2 kHintRoom{110, 42};
+constexpr float kDeepestStart = 130;
 
 bool IsDark(Color color) { return color.r + color.g + color.b < 1.5f; }
+
+// Texts in quick succession stack up instead of covering each other.
+Vec2 BelowTheOthers(Vec2 place, const std::vector<Ref<UIDamage>>& others, Vec2 room) {
+  float height = place.y;
+  for (const UIDamage* other : others) {
+    const Node& node = other->GetNode();
+    if (node.IsActive() && std::abs(node.position.x - place.x) < room.x)
+      height = std::min(height, node.position.y - room.y);
+  }
+  return {place.x, std::max(height, place.y - kDeepestStart)};
+}
 
 }  // namespace
 
@@ -44,7 +61,7 @@ void UIDamage::Init(FloatingText text, Vec2 position) {
 void UIDamage::Update() {
   age_ += Time::Delta();
   Node& node = GetNode();
-  node.position.y += kRiseSpeed * Time::Delta();
+  node.position += Vec2{isDamage_ ? kDriftSpeed : 0, kRiseSpeed} * Time::Delta();
   node.alpha = Clamp01((kLifeSeconds - age_) / kFadeSeconds);
   const float swell = Clamp01(1 - std::abs(age_ * kSizeSpeed - 1));
   node.scale = Vec2{1, 1} * (1 + swell * (isDamage_ ? 1 : 0.3f));
@@ -55,6 +72,7 @@ void UIDamage::Update() {
 
 void FloatingTexts::Show(FloatingText text, Vec2 position) {
   auto& pool = text.isDamage ? loopDamages_ : loopBuffHints_;
+  position = BelowTheOthers(position, pool, text.isDamage ? kNumberRoom : kHintRoom);
   auto idle = std::ranges::find_if(pool, [](const UIDamage* made) { return !made->GetNode().IsActive(); });
   if (idle == pool.end()) {
     Node& node = GetNode().AddChild(text.isDamage ? "Damage" : "BuffHint");

@@ -21,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "run/score/achieve_manager.h"
 #include "run/score/score_manager.h"
+#include "widgets/motion.h"
 #include "widgets/theme/builders.h"
 #include "widgets/tooltips/tooltips.h"
 #include "widgets/tooltips/ui_trigger.h"
@@ -35,6 +36,7 @@ constexpr float kBuffDrop = 76;
 constexpr float kHeroBuffDrop = 86;
 constexpr float kIntentRise = 54;
 constexpr float kBuffRowOverhang = 36;
+constexpr float kEntranceSeconds = 0.6f;
 constexpr float kSecondsBetweenNumbers = 0.15f;
 constexpr float kSecondsBetweenHints = 0.2f;
 
@@ -67,6 +69,8 @@ UIFightUnit& UIFightUnit::AddTo(Node& parent, UIBattleManager& screen, Unit& sho
                    shown.GetBasicAttribute(AttributeType::HealthPointMax), false);
   widget.UpdateBuffs();
   widget.ShowDefense();
+  // The Death and whatever is summoned arrive in plain sight.
+  if (!shown.IsHero()) shown.GetNode().Add<FadeIn>(kEntranceSeconds);
   return widget;
 }
 
@@ -124,6 +128,7 @@ void UIFightUnit::SetShown(bool isShown) {
 
 void UIFightUnit::LateUpdate() {
   FollowBody();
+  if (IsDeadOrGone(unit)) intent_.GetNode().SetActive(false);
   const UIFightItem* held = screen_.GetSelectedUICard();
   if (held) HideInfos();
   cursor_.SetActive(canSelect_ && held && held->uiFightUnit == this &&

@@ -29,6 +29,12 @@ bool MayBreakBefore(std::u32string_view text, std::size_t index) {
          !IsAmong(kNeverLast, before);
 }
 
+// Whether one ideograph and its punctuation are all that is left of the paragraph.
+bool IsOrphan(std::u32string_view text, std::size_t index) {
+  const std::size_t next = text.find_first_not_of(kNeverFirst, index + 1);
+  return IsWide(text[index]) && (next == std::u32string_view::npos || text[next] == U'\n');
+}
+
 // Where the line that starts at `begin` stops: at a line feed, the text's end or the next line's start.
 std::size_t LineStop(std::u32string_view text, std::span<const float> advances, std::size_t begin,
                      float maxWidth) {
@@ -38,7 +44,9 @@ std::size_t LineStop(std::u32string_view text, std::span<const float> advances, 
     width += advances[stop];
     if (width <= maxWidth || stop == begin || IsSpace(text[stop])) continue;
     for (std::size_t index = stop; index > begin; --index) {
-      if (MayBreakBefore(text, index)) return index;
+      if (!MayBreakBefore(text, index)) continue;
+      const bool needsCompany = IsOrphan(text, index) && index - 1 > begin && MayBreakBefore(text, index - 1);
+      return needsCompany ? index - 1 : index;
     }
     break;
   }

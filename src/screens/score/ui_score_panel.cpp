@@ -69,11 +69,8 @@ void UIScore::Init(const Score& score) {
   scorePointT->style.align = kRight;
   scorePointT->GetNode().Pin(kRight);
 
-  UITrigger::AddTo(row, [this, desc = score.desc] {
-    Rect name = nameT->GetNode().GlobalRect();
-    name.max.x = std::min(name.max.x, name.min.x + nameT->PreferredWidth());
-    return &CreateTextInfo({}, Lang::GetValue(desc), name);
-  });
+  UITrigger::AddTo(
+      row, [&row, desc = score.desc] { return &CreateTextInfo({}, Lang::GetValue(desc), row.GlobalRect()); });
 }
 
 void UIScorePanel::Init(const std::vector<Score>& scores, int totalCount, const std::string& title) {

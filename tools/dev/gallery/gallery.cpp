@@ -15,7 +15,7 @@ constexpr PictureSet kSets[] = {
     {"art", ShootArt},           {"battle", ShootBattles},
     {"cards", ShootCards},       {"challenge", ShootChallenge},
     {"events", ShootEvents},     {"history", ShootHistory},
-    {"menus", ShootMenus},       {"road", ShootRoad},
+    {"menus", ShootMenus},       {"road", ShootRoad}, {"rooms", ShootRooms},
     {"settings", ShootSettings}, {"tutorial", ShootTutorial},
     {"views", ShootViews},
 };

@@ -44,6 +44,7 @@ void ShootEvents(Gallery& gallery);
 void ShootHistory(Gallery& gallery);
 void ShootMenus(Gallery& gallery);
 void ShootRoad(Gallery& gallery);
+void ShootRooms(Gallery& gallery);
 void ShootSettings(Gallery& gallery);
 void ShootTutorial(Gallery& gallery);
 void ShootViews(Gallery& gallery);
