@@ -8,8 +8,6 @@ namespace {
 
 using enum AttributeType;
 
-// All worths are in cards of life.
-constexpr float kWorthOfDamage = 0.6f;
 constexpr float kFoesInAnArea = 1.8f;
 constexpr float kStandingRuleWorth = 6;
 constexpr float kBuffWorth = 1.5f;

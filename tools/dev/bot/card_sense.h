@@ -4,6 +4,9 @@
 
 namespace tavrin {
 
+// All worths are in cards of life.
+inline constexpr float kWorthOfDamage = 0.6f;
+
 // Roughly what playing a card brings, read from its effects without drawing on any random stream.
 struct CardReading {
   int cost = 0;

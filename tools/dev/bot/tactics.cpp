@@ -18,8 +18,6 @@ using enum AttributeType;
 constexpr int kPatienceInTurns = 20;
 constexpr int kMostMovesInATurn = 40;
 constexpr int kMostHeroSkillsInATurn = 2;
-// All worths are in cards of life.
-constexpr float kWorthOfDamage = 0.6f;
 constexpr float kWorthOfSpareBlock = 0.35f;
 constexpr float kWorthOfAKill = 2;
 constexpr float kWorthOfWinning = 100;

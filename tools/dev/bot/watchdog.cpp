@@ -14,6 +14,7 @@
 #include "run/deck/back_pack_manager.h"
 #include "run/map/scene_manager.h"
 #include "screens/ui_run_screens.h"
+#include "widgets/cards/ui_item_panel.h"
 #include "widgets/ui_manager.h"
 
 namespace tavrin {
@@ -38,6 +39,9 @@ std::size_t ProgressMark() {
       mark, std::tuple(chapter->levelIndex, game.gameState, game.curTurn, game.playedCardCount,
                        piles.handCards.size(), piles.libraryCards.size(), deck.GetItemDatas().size(),
                        deck.GetCoinCount(), UIRunScreens::GetInstance()->uiDialogs.size()));
+  if (const UIItemPanel* list = UIManager::GetInstance()->uiItemPanel; list && !list->GetChosen().empty()) {
+    boost::hash_combine(mark, list->GetChosen().size());
+  }
   return mark;
 }
 
