@@ -15,9 +15,9 @@ constexpr PictureSet kSets[] = {
     {"art", ShootArt},           {"battle", ShootBattles},
     {"cards", ShootCards},       {"challenge", ShootChallenge},
     {"events", ShootEvents},     {"history", ShootHistory},
-    {"menus", ShootMenus},       {"road", ShootRoad}, {"rooms", ShootRooms},
-    {"settings", ShootSettings}, {"tutorial", ShootTutorial},
-    {"views", ShootViews},
+    {"menus", ShootMenus},       {"road", ShootRoad},
+    {"rooms", ShootRooms},       {"settings", ShootSettings},
+    {"tutorial", ShootTutorial}, {"views", ShootViews},
 };
 
 }  // namespace
