@@ -323,10 +323,11 @@ TEST(HeroTest, TheHerbalistPoisonsWhatSheCuts) {
   Bout bout({"Cut", "Keepsake"}, {.hero = kHerbalist, .foes = {kPost, kPost}});
   bout.PassTurns(2);
   bout.Cast({"Cut"});
+  EXPECT_EQ(bout.Dealt(), 6);
   bout.UseHeroSkill();
   bout.Choose({bout.ID("Keepsake")});
-  EXPECT_EQ(bout.Stacks(bout.Enemy(0), kPoison), 1 + 3);
-  EXPECT_EQ(bout.Stacks(bout.Enemy(1), kPoison), 3);
+  EXPECT_EQ(bout.Stacks(bout.Enemy(0), kPoison), 1 + 2);
+  EXPECT_EQ(bout.Stacks(bout.Enemy(1), kPoison), 2);
   EXPECT_EQ(bout.Guarded(), 4);
 }
 
@@ -342,15 +343,17 @@ TEST(HeroTest, TheMummerRepeatsHisLastCardForFree) {
 }
 
 TEST(HeroTest, TheScarecrowCallsCrows) {
-  const Bout::Names prods(5, "Prod");
-  Bout::Names deck = prods;
+  Bout::Names deck(9, "Prod");
   deck.insert(deck.end(), 3, "Stale Luck");
   Bout bout(deck, {.hero = kScarecrow});
-  bout.Cast(prods);
-  bout.UseHeroSkill();
-  EXPECT_EQ(bout.Hand(), bout.IDsNamed({"Crow", "Crow"}));
+  bout.Cast(Bout::Names(5, "Prod"));
   bout.EndTurn();
   EXPECT_EQ(bout.Dealt(), 5 * 4 + 3);
+  bout.Cast({"Prod"});
+  EXPECT_FALSE(bout.Hero()->IsHeroSkillConditionsSatisfied());
+  bout.Cast({"Prod"});
+  bout.UseHeroSkill();
+  EXPECT_THAT(bout.Hand(), testing::UnorderedElementsAreArray(bout.IDsNamed({"Prod", "Prod", "Crow", "Crow"})));
 }
 
 TEST(HeroTest, TheGargoyleLivesBackwards) {
