@@ -1,6 +1,8 @@
 #include <set>
 
+#include "battle/units/unit_db.h"
 #include "core/content/content_loader.h"
+#include "core/model/skill_db.h"
 #include "presentation/audio/audio_db.h"
 #include "presentation/landscape.h"
 #include "run/map/scene_db.h"
@@ -19,9 +21,28 @@ size_t CountGroups(const std::vector<Room>& rooms) {
   return groups.size();
 }
 
+// One that takes its summoner's place needs no slot of its own.
+bool CallsForASlot(const Skill& skill) {
+  const Status entries = MergeEntries(skill.effects);
+  return std::ranges::count(entries.list, ValueType::BeSummoned, &Data::valueType) > 0 &&
+         !skill.HasAttributeType(AttributeType::InheritPosition);
+}
+
+bool IsSummoner(const UnitData& slot, Inspection& check) {
+  const UnitTemplate* unit = check.Get<UnitDB>().GetUnitByID(slot.unitID);
+  return unit && std::ranges::any_of(unit->skillStatus.list, [&](const Data& entry) {
+           const Skill* skill = check.Get<SkillDB>().GetSkillByID(entry.ID);
+           return skill && CallsForASlot(*skill);
+         });
+}
+
 void CheckRoom(const Room& room, Inspection& check) {
   if (std::ranges::all_of(room.unitDatas, &UnitData::isForSummonUnit)) {
     check.Fault("unitDatas", "the room has nobody to fight");
+  }
+  if (std::ranges::any_of(room.unitDatas, &UnitData::isForSummonUnit)) return;
+  for (const UnitData& slot : room.unitDatas) {
+    if (IsSummoner(slot, check)) check.Fault("unitDatas", "unit {} has no slot to summon into", slot.unitID);
   }
 }
 

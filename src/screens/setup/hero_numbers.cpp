@@ -13,6 +13,9 @@
 namespace tavrin {
 namespace {
 
+// The tutorial points at the fourth card of the hand.
+constexpr int kSmallestOpeningHand = 4;
+
 // The authored amount, without the parts that only a battle can work out.
 int AmountOf(const Status& status, AttributeType attribute) {
   return static_cast<int>(status.GetAttribute(attribute, /*computeSpecial=*/false));
@@ -23,15 +26,17 @@ bool AsksForFirstTurn(const Condition& condition) {
          condition.data == Data::Of(AttributeType::CurTurn, 1);
 }
 
-// What the hero's passive skills do at the start of each turn after the first.
-Status TurnStartOf(const UnitTemplate& hero, const SkillDB& skills) {
+enum class Turn { First, Later };
+
+// What the hero's passive skills do at the start of the first turn alone, or of each turn after it.
+Status TurnStartOf(const UnitTemplate& hero, const SkillDB& skills, Turn turn) {
   constexpr auto kMoment = TriggerTime::When(UnitType::Self, TriggerState::TurnStart);
   Status turnStart;
   for (const Data& entry : hero.passiveSkillStatus.GetDataByType(DataType::Skill)) {
     const Skill* passive = skills.GetSkillByID(entry.ID);
     if (!passive) continue;
     for (const EffectPtr& effect : CertainEffects(passive->effects, kMoment)) {
-      if (std::ranges::none_of(effect->triggerConditions.list, AsksForFirstTurn))
+      if (std::ranges::any_of(effect->triggerConditions.list, AsksForFirstTurn) == (turn == Turn::First))
         turnStart.AddRange(effect->status);
     }
   }
@@ -74,11 +79,14 @@ void CheckHeroNumbers(const HeroData& hero, Inspection& check) {
   const UnitTemplate* unit = check.Get<UnitDB>().GetUnitByID(hero.unitID);
   if (!unit) return;
   const SkillDB& skills = check.Get<SkillDB>();
-  const Status turnStart = TurnStartOf(*unit, skills);
+  const Status turnStart = TurnStartOf(*unit, skills, Turn::Later);
   RequireNumber(hero.maxHandCard, AmountOf(unit->basicStatus, AttributeType::MaxHandCard), "maxHandCard",
                 check);
   RequireNumber(hero.drawcardCount, CountDrawn(turnStart, skills), "drawcardCount", check);
   RequireNumber(hero.energy, AmountOf(turnStart, AttributeType::Energy), "energy", check);
+  if (CountDrawn(TurnStartOf(*unit, skills, Turn::First), skills) < kSmallestOpeningHand) {
+    check.Fault("unitID", "the hero must open with {} cards or more", kSmallestOpeningHand);
+  }
 }
 
 }  // namespace tavrin
