@@ -112,12 +112,12 @@ TEST_F(ChallengeScreen, ANewNameStartsTodaysRunWhicheverDayIsShown) {
 
   Sign("Taken");
   EXPECT_THAT(TextAt("NameWindow/Warning"), HasSubstr("taken"));
-  EXPECT_EQ(Archives().GetGameName(), "");
+  EXPECT_EQ(Preferences().GetGameName(), "");
   Sign("Free");
   game.Await("the chapter", [] { return ArchiveManager::GetInstance() && !Archives().IsMainScene(); });
 
   const Archive& run = *Archives().GetCurrentArchive();
-  EXPECT_EQ(Archives().GetGameName(), "Free");
+  EXPECT_EQ(Preferences().GetGameName(), "Free");
   EXPECT_EQ(
       std::tie(run.archiveType, run.time, run.unitID, run.deathLevel, run.hardLevel),
       std::tuple(ArchiveType::Challenge, "20320302", shown.unitID, shown.deathLevel, shown.difficultyLevel));
@@ -140,7 +140,7 @@ TEST_F(ChallengeScreen, TheNameWindowCanBeLeftAndALateReplyIsNotTakenForAnotherN
   Sign("Second");
   Say({{"type", "send_name"}, {"status", "1"}});
   Say({{"type", "send_name"}, {"status", "-1"}});
-  EXPECT_EQ(Archives().GetGameName(), "");
+  EXPECT_EQ(Preferences().GetGameName(), "");
   EXPECT_THAT(TextAt("NameWindow/Warning"), HasSubstr("taken"));
 }
 
@@ -154,7 +154,7 @@ TEST_F(ChallengeScreen, AFailedConnectionGivesTheInputBackAndDropsTheRequest) {
 
   network->door = Door::Opens;
   Sign("Second");
-  EXPECT_EQ(Archives().GetGameName(), "Second");
+  EXPECT_EQ(Preferences().GetGameName(), "Second");
   EXPECT_FALSE(board.IsRegistered("First"));
 }
 
