@@ -52,6 +52,12 @@ class PauseWatch : public Component {
   Ref<UIManager> hub_;
 };
 
+// Once the scene has been drawn, what it has not used is what the loading screen left behind.
+Routine ReleaseLoadingScreen() {
+  co_await EndOfFrame();
+  Engine::Current().ReleaseUnusedAssets();
+}
+
 }  // namespace
 
 UIManager::UIManager(Stage& stage)
@@ -74,6 +80,7 @@ void UIManager::Awake() { SteamUILanguage(Service<Window>().DeviceLanguage()); }
 void UIManager::OnEnable() { Listen(EventManager::OnHintEvent(), &UIManager::OnHintEvent); }
 
 void UIManager::Start() {
+  StartRoutine(ReleaseLoadingScreen());
   FitCamera();
   ShowCursor(true);
 }

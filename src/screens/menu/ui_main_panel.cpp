@@ -18,6 +18,12 @@ constexpr float kFirstButtonY = 197;
 constexpr Vec2 kEntrySize{560, UIMainPanel::kOffset};
 constexpr float kFadeSeconds = 0.6f;
 
+// A change of mode waits for the window manager, and the window should not stand empty meanwhile.
+Routine ApplyWindowModeOnceDrawn() {
+  co_await EndOfFrame();
+  ApplyStoredWindowMode();
+}
+
 }  // namespace
 
 void UIMainPanel::Awake() {
@@ -81,7 +87,7 @@ void UIMainPanel::Init() {
   exit->SetActive(false);
   achievement->SetActive(true);
   SortButtons();
-  ApplyStoredWindowMode();
+  StartRoutine(ApplyWindowModeOnceDrawn());
 }
 
 void UIMainPanel::SortButtons() {
