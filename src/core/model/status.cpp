@@ -29,7 +29,8 @@ class Fold {
        const Fold* outer = nullptr)
       : bag_(bag), attribute_(attribute), specials_(specials), outer_(outer) {
     for (const Data& entry : bag.list) {
-      if (entry.ID == static_cast<int>(attribute)) Take(entry);
+      if (entry.ID == static_cast<int>(attribute)) [[unlikely]]
+        Take(entry);
     }
   }
 
@@ -46,7 +47,7 @@ class Fold {
   float Percent() const {
     float percent = percentProduct_ + percentSum_;
     if (!hasDivision_) return percent;
-    for (const Data& entry : bag_.list) {
+    for (const Data& entry : references_) {
       if (!entry.Is(attribute_) || entry.valueType != ValueType::ValueDivisionSpecialValue) continue;
       const float divisor = Query(entry.ReferredAttribute(), Specials::FixedOnly);
       if (divisor != 0) percent /= divisor;
@@ -76,6 +77,8 @@ class Fold {
 
  private:
   void Take(const Data& entry) {
+    if (entry.RefersToAttribute())
+      references_ = {references_.empty() ? &entry : references_.data(), &entry + 1};
     // Only an Attribute entry makes the attribute fixed, but any entry with its ID supplies the value.
     if (entry.valueType == ValueType::ValueFixed) fixed_ = entry.value;
     if (entry.dataType != DataType::Attribute) return;
@@ -100,7 +103,7 @@ class Fold {
   template <class Predicate>
   float SumReferences(Predicate counts) const {
     float sum = 0;
-    for (const Data& entry : bag_.list) {
+    for (const Data& entry : references_) {
       if (!counts(entry)) continue;
       const AttributeType referred = entry.ReferredAttribute();
       sum += Query(referred, referred == attribute_ ? Specials::None : Specials::All) * entry.multiple;
@@ -119,6 +122,8 @@ class Fold {
   AttributeType attribute_;
   Specials specials_;
   const Fold* outer_;
+  // The stretch of the bag from the attribute's first referring entry to its last.
+  std::span<const Data> references_;
 
   float sum_ = 0;
   float percentSum_ = 0;
