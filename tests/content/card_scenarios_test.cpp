@@ -353,7 +353,8 @@ TEST(HeroTest, TheScarecrowCallsCrows) {
   EXPECT_FALSE(bout.Hero()->IsHeroSkillConditionsSatisfied());
   bout.Cast({"Prod"});
   bout.UseHeroSkill();
-  EXPECT_THAT(bout.Hand(), testing::UnorderedElementsAreArray(bout.IDsNamed({"Prod", "Prod", "Crow", "Crow"})));
+  EXPECT_THAT(bout.Hand(),
+              testing::UnorderedElementsAreArray(bout.IDsNamed({"Prod", "Prod", "Crow", "Crow"})));
 }
 
 TEST(HeroTest, TheGargoyleLivesBackwards) {

@@ -1,5 +1,7 @@
 #include "engine/platform/textures.h"
 
+#include "engine/stage.h"
+
 namespace tavrin {
 namespace {
 
@@ -13,6 +15,8 @@ std::vector<Bitmap> ReadLevels(const SpriteInfo* sprite, bool premultiplied) {
   std::vector<Bitmap> levels;
   levels.push_back(Bitmap::Load(sprite->file));
   if (premultiplied) levels.front().Premultiply();
+  // A painting as wide as the layout is never shown much smaller than it is.
+  if (sprite->size.x >= kLayoutSize.x) return levels;
   while (levels.size() < kMostLevels) levels.push_back(levels.back().Halved());
   return levels;
 }
@@ -73,8 +77,8 @@ SdlTexture Textures::Create(int width, int height) const {
 Textures::Choice Textures::Get(const SpriteInfo& sprite, float density) const {
   const Entry& entry = sprites_.at(&sprite);
   std::size_t level = 0;
-  for (float texels = entry.texelsPerUnit; texels > density * kMostTexelsPerPixel && level + 1 < kMostLevels;
-       texels /= 2) {
+  for (float texels = entry.texelsPerUnit;
+       texels > density * kMostTexelsPerPixel && level + 1 < entry.levels.size(); texels /= 2) {
     ++level;
   }
   return {entry.levels[level].get(), entry.opaque};
