@@ -62,13 +62,18 @@ TEST_F(WindowTest, ARunThatIsKilledInABattleGoesOnAndIsHeard) {
   for (int tries = 0; tries < 8; ++tries) playACard();
   game.Kill();
 
-  // Only a run that went on into its battle can be lost by passing every turn.
+  // Only a run that went on into its battle can end that battle by passing every turn: lost, or won when
+  // every enemy has fled.
   game.Start();
   const auto goOnAndPass = [&] {
     screen.Click(resume);
     screen.Click(endTurn);
   };
-  ASSERT_TRUE(game.Persist(goOnAndPass, [] { return !CurrentRun()->IsInProgress(); }));
+  const auto hasEndedTheBattle = [] {
+    return !CurrentRun()->IsInProgress() ||
+           CurrentRun()->sceneDB->scenes[0].levels[0].levelState > LevelState::Choosed;
+  };
+  ASSERT_TRUE(game.Persist(goOnAndPass, hasEndedTheBattle));
   game.Kill();
 
   std::ifstream sound(game.SoundFile(), std::ios::binary);
