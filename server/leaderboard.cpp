@@ -9,7 +9,8 @@
 namespace tavrin {
 namespace {
 
-// Days count from 1 January 1970. A name has no device until one scores with it.
+// Days count from 1 January 1970. A name has no device until one scores with it. A day's ranking is read
+// from its index alone; files that have the older index lose it.
 constexpr char kSetUp[] = R"(
   PRAGMA locking_mode = EXCLUSIVE;
   PRAGMA journal_mode = WAL;
@@ -24,7 +25,8 @@ constexpr char kSetUp[] = R"(
     name TEXT NOT NULL,
     score INTEGER NOT NULL,
     UNIQUE (day, device));
-  CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (day, score DESC);
+  DROP INDEX IF EXISTS scores_by_rank;
+  CREATE INDEX IF NOT EXISTS scores_in_order ON scores (day, score DESC, id, name);
 )";
 
 std::int64_t Number(Leaderboard::Day day) { return day.time_since_epoch().count(); }
@@ -48,7 +50,10 @@ Leaderboard::Leaderboard(const std::string& file, Day today)
       putScore_(database_, "REPLACE INTO scores (day, device, name, score) VALUES (?, ?, ?, ?) RETURNING id"),
       findPlace_(database_, "SELECT score, id FROM scores WHERE day = ? AND device = ?"),
       findPlaces_(database_, "SELECT score, id, name FROM scores WHERE day = ? ORDER BY score DESC, id"),
-      firstDay_(SettleFirstDay(database_, today)) {}
+      firstDay_(SettleFirstDay(database_, today)) {
+  // Not at the first request, which would keep everyone waiting.
+  Ranking(today);
+}
 
 int Leaderboard::Seed(Day day) {
   if (const auto seed = findSeed_.Value<int>(Number(day))) return *seed;
