@@ -9,7 +9,8 @@
 namespace tavrin {
 namespace {
 
-// Days count from 1 January 1970. A name has no device until one scores with it.
+// Days count from 1 January 1970. A name has no device until one scores with it. A day's ranking is read
+// from its index alone; files that have the older index lose it.
 constexpr char kSetUp[] = R"(
   PRAGMA locking_mode = EXCLUSIVE;
   PRAGMA journal_mode = WAL;
@@ -24,7 +25,8 @@ constexpr char kSetUp[] = R"(
     name TEXT NOT NULL,
     score INTEGER NOT NULL,
     UNIQUE (day, device));
-  CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (day, score DESC);
+  DROP INDEX IF EXISTS scores_by_rank;
+  CREATE INDEX IF NOT EXISTS scores_in_order ON scores (day, score DESC, id, name);
 )";
 
 std::int64_t Number(Leaderboard::Day day) { return day.time_since_epoch().count(); }
@@ -47,9 +49,11 @@ Leaderboard::Leaderboard(const std::string& file, Day today)
                  "UPDATE names SET device = ?2 WHERE name = ?1 AND coalesce(device, ?2) = ?2 RETURNING 1"),
       putScore_(database_, "REPLACE INTO scores (day, device, name, score) VALUES (?, ?, ?, ?) RETURNING id"),
       findPlace_(database_, "SELECT score, id FROM scores WHERE day = ? AND device = ?"),
-      findPlaces_(database_, "SELECT score, id FROM scores WHERE day = ? ORDER BY score DESC, id"),
-      findScorer_(database_, "SELECT name FROM scores WHERE id = ?"),
-      firstDay_(SettleFirstDay(database_, today)) {}
+      findPlaces_(database_, "SELECT score, id, name FROM scores WHERE day = ? ORDER BY score DESC, id"),
+      firstDay_(SettleFirstDay(database_, today)) {
+  // Not at the first request, which would keep everyone waiting.
+  Ranking(today);
+}
 
 int Leaderboard::Seed(Day day) {
   if (const auto seed = findSeed_.Value<int>(Number(day))) return *seed;
@@ -73,10 +77,10 @@ bool Leaderboard::Submit(Day day, std::string_view name, std::string_view device
   const std::optional<Place> earlier = PlaceOf(day, device);
   if (earlier && earlier->score >= score) return true;
 
-  std::vector<Place>& ranking = Ranking(day);
+  std::vector<Ranked>& ranking = Ranking(day);
   const Place place{score, putScore_.Value<std::int64_t>(Number(day), device, name, score).value()};
   if (earlier) ranking.erase(std::lower_bound(ranking.begin(), ranking.end(), *earlier));
-  ranking.insert(std::lower_bound(ranking.begin(), ranking.end(), place), place);
+  ranking.insert(std::lower_bound(ranking.begin(), ranking.end(), place), Ranked{place, std::string(name)});
   return true;
 }
 
@@ -85,26 +89,26 @@ int Leaderboard::Count(Day day) { return static_cast<int>(Ranking(day).size()); 
 std::optional<Leaderboard::Standing> Leaderboard::StandingOf(Day day, std::string_view device) {
   const std::optional<Place> place = PlaceOf(day, device);
   if (!place) return std::nullopt;
-  const std::vector<Place>& ranking = Ranking(day);
+  const std::vector<Ranked>& ranking = Ranking(day);
   const auto ahead = std::lower_bound(ranking.begin(), ranking.end(), *place) - ranking.begin();
   return Standing{place->score, static_cast<int>(ahead) + 1};
 }
 
 std::vector<Leaderboard::Entry> Leaderboard::Page(Day day, int page) {
-  const std::vector<Place>& ranking = Ranking(day);
+  const std::vector<Ranked>& ranking = Ranking(day);
   const std::size_t first = static_cast<std::size_t>(page) * protocol::kPageSize;
   std::vector<Entry> entries;
   for (std::size_t i = first; i < std::min(first + protocol::kPageSize, ranking.size()); ++i) {
-    entries.push_back({findScorer_.Value<std::string>(ranking[i].id).value(), ranking[i].score});
+    entries.push_back({ranking[i].name, ranking[i].score});
   }
   return entries;
 }
 
-std::vector<Leaderboard::Place>& Leaderboard::Ranking(Day day) {
+std::vector<Leaderboard::Ranked>& Leaderboard::Ranking(Day day) {
   if (const auto known = rankings_.find(day); known != rankings_.end()) return known->second;
-  std::vector<Place> ranking;
-  for (const auto& [score, id] : findPlaces_.Rows<int, std::int64_t>(Number(day)))
-    ranking.push_back({score, id});
+  std::vector<Ranked> ranking;
+  for (auto& [score, id, name] : findPlaces_.Rows<int, std::int64_t, std::string>(Number(day)))
+    ranking.push_back({{score, id}, std::move(name)});
   return rankings_[day] = std::move(ranking);
 }
 

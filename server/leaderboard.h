@@ -61,16 +61,21 @@ class Leaderboard {
     }
   };
 
+  // The names are kept too, so that a page needs nothing from the disk.
+  struct Ranked : Place {
+    std::string name;
+  };
+
   // SQLite can only find the nth row of an index by walking it, so each day's order is also kept here.
-  std::vector<Place>& Ranking(Day day);
+  std::vector<Ranked>& Ranking(Day day);
   std::optional<Place> PlaceOf(Day day, std::string_view device);
 
   Database database_;
   Statement findSeed_, putSeed_;
   Statement addName_, findName_, claimName_;
-  Statement putScore_, findPlace_, findPlaces_, findScorer_;
+  Statement putScore_, findPlace_, findPlaces_;
   Day firstDay_;
-  std::map<Day, std::vector<Place>> rankings_;
+  std::map<Day, std::vector<Ranked>> rankings_;
 };
 
 }  // namespace tavrin

@@ -27,4 +27,6 @@ void WriteLog(LogLevel level, std::string_view line) {
 
 void SetDebugLog(bool enabled) { Logger().set_level(enabled ? spdlog::level::debug : spdlog::level::warn); }
 
+bool IsDebugLogOn() { return Logger().should_log(spdlog::level::debug); }
+
 }  // namespace tavrin

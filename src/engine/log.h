@@ -14,10 +14,12 @@ void WriteLog(LogLevel level, std::string_view line);
 
 // Debug lines are dropped unless this is on. Warnings and errors are always written.
 void SetDebugLog(bool enabled);
+bool IsDebugLogOn();
 
+// A line that would be dropped is not even made.
 template <class... Args>
 void LogDebug(fmt::format_string<Args...> format, Args&&... args) {
-  WriteLog(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+  if (IsDebugLogOn()) WriteLog(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <class... Args>

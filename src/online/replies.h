@@ -49,7 +49,8 @@ struct StoredNameReply {
 using Reply = std::variant<SeedReply, MyScoreReply, LeaderboardReply, NewNameReply, StoredNameReply>;
 
 // Reads whatever a server sent. Nothing if it is malformed, or is not a reply that the game acts on.
-std::optional<Reply> ParseReply(std::string_view text);
+// Each key that it lacked is added to `missing` once, in the order they were looked for.
+std::optional<Reply> ParseReply(std::string_view text, std::vector<std::string>* missing = nullptr);
 
 // A stranger's name, made fit for one line of plain text: valid UTF-8 of a sane length, without the
 // characters that break lines or turn them round.

@@ -47,6 +47,7 @@ void SocketManager::WithdrawName() {
 }
 
 void SocketManager::SentScore(int score, const std::string& date) {
+  LogDebug("SentScore");
   StartRoutine(Request(Encode({{"type", protocol::kSendScore},
                                {"date", date},
                                {"name", StoredName()},
@@ -79,7 +80,10 @@ Routine SocketManager::PingThread() {
   }
 }
 
-void SocketManager::OpenWebSocket() { webSocket_ = Service<Network>().Open(GetServerAddress(), *this); }
+void SocketManager::OpenWebSocket() {
+  webSocket_ = Service<Network>().Open(GetServerAddress(), *this);
+  LogDebug("Opening Web Socket...\n");
+}
 
 void SocketManager::Disconnect() {
   webSocket_.reset();
@@ -91,11 +95,15 @@ void SocketManager::Disconnect() {
 void SocketManager::OnOpen() {
   isOpen_ = true;
   StartRoutine(kPingRoutine, PingThread());
+  LogDebug("-WebSocket Open!");
 }
 
 void SocketManager::OnMessageReceived(const std::string& message) {
-  if (const auto reply = ParseReply(message))
-    std::visit([this](const auto& kind) { Announce(kind); }, *reply);
+  LogDebug("-Message received: {}", message);
+  std::vector<std::string> missing;
+  const auto reply = ParseReply(message, &missing);
+  for (const std::string& key : missing) LogDebug("No '{}' key found in response: {}", key, message);
+  if (reply) std::visit([this](const auto& kind) { Announce(kind); }, *reply);
 }
 
 void SocketManager::OnClosed(std::uint16_t code, const std::string& message) {

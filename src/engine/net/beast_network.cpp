@@ -146,8 +146,14 @@ class Link : public std::enable_shared_from_this<Link> {
 
   asio::awaitable<void> Handshake(NetAddress server) {
     stream_.read_message_max(WebSocket::kMaxMessageSize);
-    const std::string authority = Authority(server);
-    co_await stream_.async_handshake(authority, "/", use_awaitable);
+    websocket::response_type answer;
+    try {
+      co_await stream_.async_handshake(answer, Authority(server), "/", use_awaitable);
+    } catch (const boost::system::system_error& error) {
+      if (error.code() != websocket::error::upgrade_declined) throw;
+      throw std::runtime_error(fmt::format("Status Code from Server: {} and Message: {}", answer.result_int(),
+                                           std::string_view(answer.reason())));
+    }
     Transport().expires_never();
     stream_.set_option(websocket::stream_base::timeout{.handshake_timeout = kCloseTimeout,
                                                        .idle_timeout = websocket::stream_base::none(),

@@ -40,10 +40,12 @@ TEST(ForeignServer, EveryBreachEndsTheSocketAndDeliversNothing) {
   }
 }
 
-TEST(ForeignServer, AProxyTunnelsForWhoeverHasItsPassword) {
+TEST(ForeignServer, AProxyTunnelsForWhoeverHasItsPasswordAndARefusalSaysWhy) {
   const auto network = OpenNetwork();
   network->proxy = HttpProxy{Peer(), "ann", "open sesame"};
   EXPECT_EQ(HeardSocket(*network, {"far.test", 7272}).Ask("hello"), "far.test:7272 / hello");
+  EXPECT_EQ(HeardSocket(*network, {"shut.test", 7272}).AwaitEnd(),
+            "error Status Code from Server: 403 and Message: Forbidden");
   network->proxy->password = "open barley";
   EXPECT_EQ(HeardSocket(*network, {"far.test", 7272}).AwaitEnd(), "error the proxy answered with status 407");
 }

@@ -43,7 +43,10 @@ const replies = {
 };
 
 const server = http.createServer();
-new WebSocketServer({server}).on('connection', (socket, upgrade) => {
+// A client that comes for shut.test is turned away at the door.
+const verifyClient = ({req}, admit) =>
+    req.headers.host.startsWith('shut.test') ? admit(false, 403) : admit(true);
+new WebSocketServer({server, verifyClient}).on('connection', (socket, upgrade) => {
   socket.on('error', () => {});
   socket.on('message', data => {
     const text = data.toString();
@@ -59,7 +62,7 @@ server.on('connect', (request, client) => {
   client.on('error', () => {});
   const credentials = `Basic ${Buffer.from('ann:open sesame').toString('base64')}`;
   if (request.headers['proxy-authorization'] !== credentials) return client.end('HTTP/1.1 407 Who\r\n\r\n');
-  if (request.url !== 'far.test:7272') return client.end('HTTP/1.1 502 Where\r\n\r\n');
+  if (!['far.test:7272', 'shut.test:7272'].includes(request.url)) return client.end('HTTP/1.1 502 Where\r\n\r\n');
   const far = net.connect(server.address().port, '127.0.0.1', () => {
     client.write('HTTP/1.1 200 Connection established\r\n\r\n');
     client.pipe(far).pipe(client);
