@@ -85,7 +85,9 @@ std::vector<MaskInfo> AuthorMasks() {
        .anchor = kBottomLeft,
        .maskPos = {104, 106},
        .targetOffset = {-46, 54},
-       .side = kRight},
+       .side = kRight,
+       // Beside the pile, the text would cover the heart at the hero's feet.
+       .boxAnchor = kBottom},
       {.key = TextKey{"UI286"},
        .title = TextKey{"HintBurn"},
        .maskType = MaskType::CardCost,
