@@ -57,7 +57,9 @@ std::vector<MaskInfo> AuthorMasks() {
        .maskSize = {200, 96},
        .anchor = kTop,
        .maskPos = {312, -48},
-       .side = kBottom},
+       .side = kBottom,
+       // Beneath the boss, the text would cover the roads that it asks the player to weigh.
+       .boxAnchor = Vec2{0.5f, 0.75f}},
       {.key = TextKey{"UI80"},
        .title = TextKey{"HintProp"},
        .maskType = MaskType::MarkedProp,
