@@ -83,6 +83,11 @@ TEST(Settings, TheWindowListRepairsItsIndexAndFollowsTheLanguage) {
     game.Click("MainMenu/Settings");
     EXPECT_EQ(Stored("TAVRIN_Screen"), 0);
     EXPECT_EQ(Reads(game, "Screen/Choose"), "Full screen");
+    UIScreenManager::GetInstance()->uiOption->SetWindowDrop();
+    game.Click("Options/Screen/Choose");
+    EXPECT_TRUE(game.FindNode("ScreenList/Entry6"));
+    EXPECT_FALSE(game.FindNode("ScreenList/Entry7")) << "a second listing adds no entries";
+    game.Click("CloseLists");
 
     Choose(game, "Screen", 1);
     EXPECT_FALSE(Service<Window>().IsFullScreen());

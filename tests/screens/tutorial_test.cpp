@@ -1,3 +1,4 @@
+#include "battle/cards/card_manager.h"
 #include "battle_screen/cards/hand_fan.h"
 #include "battle_screen/cards/ui_fight_item.h"
 #include "battle_screen/hud/pile_counters.h"
@@ -5,6 +6,7 @@
 #include "battle_screen/ui_fight_panel.h"
 #include "core/events/event_manager.h"
 #include "dev/novice.h"
+#include "dev/road.h"
 #include "engine/ui/text.h"
 #include "run/map/scene_manager.h"
 #include "run/props/interact_object.h"
@@ -67,12 +69,17 @@ TEST(Tutorial, LeadsThroughTheFirstFightOnceAndNeverAgain) {
   {
     Sandbox game(options);
     Novice(game).SetOut(kWarden);
-    const auto met = PlayFirstFight(game, [](const UIMask& mask) {
+    const auto met = PlayFirstFight(game, [&game](const UIMask& mask) {
       const std::string& key = mask.CurrentKey();
       SCOPED_TRACE(key);
       EXPECT_EQ(Time::Scale(), 0);
       if (key == "UI77") EXPECT_TRUE(Lights(mask, *Board().hand.Cards()[3]));
-      if (key == "UI81") EXPECT_TRUE(Lights(mask, Board().piles.library.countT));
+      if (key == "UI81") {
+        EXPECT_TRUE(Lights(mask, Board().piles.library.countT));
+        EXPECT_FALSE(
+            game.FindNode("Hint/Box")->GlobalRect().Overlaps(game.FindNode("Life/Heart")->GlobalRect()))
+            << "the text hides the heart that it speaks of";
+      }
       if (key == "UI85") EXPECT_THAT(LitRewards(mask), ElementsAre(3, 3, 3));
       if (key == "UI86") EXPECT_THAT(LitRewards(mask), ElementsAre(2, 2));
       if (key == "UI87") EXPECT_THAT(LitRewards(mask), ElementsAre(1));
@@ -152,6 +159,47 @@ TEST(Tutorial, AnUnknownKeyOpensNothingAndASecondHintStaysUnseen) {
   EXPECT_FALSE(Novice::OpenMask());
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(ArchiveManager::GetInstance()->LoadHintState("UI79"));
+}
+
+// Opens each mask where it has nothing to follow, and finds it over its authored place.
+void ExpectAuthoredHoles(Sandbox& game, std::initializer_list<const char*> keys) {
+  for (const char* key : keys) {
+    SCOPED_TRACE(key);
+    UIManager::GetInstance()->CreateHint(key);
+    game.Step();
+    const UIMask* mask = Novice::OpenMask();
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(Time::Scale(), 0);
+    const MaskInfo& info = *GetMaskInfo(key);
+    EXPECT_TRUE(mask->Hole().Contains(CurrentStage().Canvas().GlobalRect().At(info.anchor) + info.maskPos));
+    game.Click("Hint/Dismiss");
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+}
+
+TEST(Tutorial, AHandOrARewardTooShortForItsMaskLeavesTheMaskWhereItWasAuthored) {
+  {
+    Sandbox game;
+    Novice novice(game);
+    novice.SetOut(kChandler);
+    novice.PlayUntil("a fight", BattleHands::IsPlayersMove);
+    CardManager& piles = *CardManager::GetInstance();
+    const ItemList spare(piles.handCards.begin() + 3, piles.handCards.end());
+    piles.RemoveCardFrom(UnitType::HandCard, spare);
+    piles.MoveCard(spare, UnitType::HandCard, AttributeType::ToDiscard, CardInsertOption::Random);
+    game.Await("a hand of three", [] { return BattleHands::IsIdle() && Board().hand.Cards().size() == 3; });
+    ExpectAuthoredHoles(game, {"UI77", "UI286"});
+  }
+  {
+    Sandbox game;
+    StandAtFirstFork(game);
+    UIFlights::GetInstance()->OnSelectCardOptionEvent(SomeCards(1), 1, CardUIOption::Reward);
+    game.Await("a reward of one card", [] {
+      const UIChoose* reward = UIFlights::GetInstance()->chooseRewardPanel;
+      return reward && reward->uiItems.size() == 1 && UIManager::GetInstance()->moveCount == 0;
+    });
+    ExpectAuthoredHoles(game, {"UI85", "UI86", "UI87"});
+  }
 }
 
 // The menu has no hand, no reward and no prop.

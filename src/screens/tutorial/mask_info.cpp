@@ -57,7 +57,9 @@ std::vector<MaskInfo> AuthorMasks() {
        .maskSize = {200, 96},
        .anchor = kTop,
        .maskPos = {312, -48},
-       .side = kBottom},
+       .side = kBottom,
+       // Beneath the boss, the text would cover the roads that it asks the player to weigh.
+       .boxAnchor = Vec2{0.5f, 0.75f}},
       {.key = TextKey{"UI80"},
        .title = TextKey{"HintProp"},
        .maskType = MaskType::MarkedProp,
@@ -85,7 +87,9 @@ std::vector<MaskInfo> AuthorMasks() {
        .anchor = kBottomLeft,
        .maskPos = {104, 106},
        .targetOffset = {-46, 54},
-       .side = kRight},
+       .side = kRight,
+       // Beside the pile, the text would cover the heart at the hero's feet.
+       .boxAnchor = kBottom},
       {.key = TextKey{"UI286"},
        .title = TextKey{"HintBurn"},
        .maskType = MaskType::CardCost,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct MaskInfo {
   Vec2 targetOffset;
   // The side of the hole on which the arrow and the text stand.
   Vec2 side = kTop;
+  // A point of the canvas on which to centre the text instead, where beside the hole it would hide what
+  // it speaks of. It keeps to the canvas all the same.
+  std::optional<Vec2> boxAnchor;
 
   // The hint that opens when this one closes.
   std::string_view next;

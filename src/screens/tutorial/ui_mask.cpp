@@ -115,7 +115,8 @@ void UIMask::PlaceArrowAndBox() {
 
   const Vec2 half = descI_->size / 2;
   const float buttonRoom = info_->side == kTop ? kDismissSize.y / 2 : 0;
-  const Vec2 wanted = edge + outward * (half + Vec2{kArrowRoom, kArrowRoom + buttonRoom});
+  const Vec2 wanted = info_->boxAnchor ? *info_->boxAnchor * GetNode().Size()
+                                       : edge + outward * (half + Vec2{kArrowRoom, kArrowRoom + buttonRoom});
   const Vec2 least = half + kBoxMargin;
   const Vec2 most = GetNode().Size() - least;
   descI_->SetGlobalPosition(
