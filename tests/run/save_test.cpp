@@ -5,6 +5,7 @@
 #include "run/lore/task_manager.h"
 #include "run/score/achieve_manager.h"
 #include "run/score/score_manager.h"
+#include "run/shop/shop_manager.h"
 #include "small_world.h"
 #include "support/failing_folder.h"
 
@@ -61,6 +62,55 @@ TEST_F(Saves, RecordsKeepTheirFieldsOrderAndCodes) {
             R"({"levelState":0,"levelType":6,"unknowType":6,"roomIndex":-1})");
   EXPECT_EQ(Keys(Stored("TAVRIN_Archive1_BackPackDB", kHeroFile)["backPacks"][0]["itemDatas"][0]),
             "cardAbilityType itemID item count inherent ");
+}
+
+TEST_F(Saves, EveryRecordKeepsItsFieldsInOrder) {
+  Begin(ArchiveType::Player);
+  Raise("Event Shop");
+  ShopManager::GetInstance()->SaveShop();
+  struct Case {
+    const char* record;
+    OrderedJson object;
+    const char* keys;
+  };
+  const OrderedJson runs = Stored("TAVRIN_ArchiveDB", "SaveKey");
+  const OrderedJson map = Stored(kMapKey, kHeroFile);
+  const OrderedJson deck = Stored("TAVRIN_Archive1_BackPackDB", kHeroFile);
+  const OrderedJson shop = Stored("TAVRIN_Archive1_ShopDB", kHeroFile);
+  const OrderedJson score = Stored("TAVRIN_Score", "Score");
+  const OrderedJson progress = Stored("TAVRIN_AchieveDBData", "Achieve");
+  const Case cases[] = {
+      {"run list", runs, "archives archiveID playerArchiveID unlockUnitIDs gameOverStates achieveDBData "},
+      {"map record", map, "unitID sceneDBData "},
+      {"chapter", map["sceneDBData"]["sceneDatas"][0],
+       "levelDatas normalMonsterCount eliteMonsterCount shopCount unknowCount eventDataID playerPos "
+       "levelIndex "
+       "sceneStartEvent resultEvents eliteGroupIndexs "},
+      {"stream", map["sceneDBData"]["randomSeeds"][0], "key buf "},
+      {"deck table", deck,
+       "backPacks transferItemDatas selectID isShuffle isLibraryReorder normalCoinMin normalCoinMax "
+       "eliteCoinMin eliteCoinMax bossCoinMin bossCoinMax passCoin "},
+      {"deck", deck["backPacks"][0], "ID name startCoin itemDatas "},
+      {"shop table", shop,
+       "shops normalCostMin normalCostMax advancedCostMin advancedCostMax rarelyCostMin rarelyCostMax "
+       "deathNormalCost deathAdvancedCost deathRarelyCost onlyShopNormalCount onlyShopAdvancedCount "
+       "onlyShopRarelyCount "},
+      {"shop", shop["shops"][0], "shopName ID shopState itemDatas legendarys "},
+      {"score table", score, "scores "},
+      {"score row", score["scores"][1],
+       "name ID icon lockIcon desc steamID conditions result isAchievement unLock scoreType updateValueType "
+       "calculateType scoreMergeType value scorePoint "},
+      {"condition", score["scores"][1]["conditions"][0],
+       "achieveType valueOperation unitID value goValue updateValueType clearValueType "},
+      {"achievement record", progress, "achieveDBData "},
+      {"progress", progress["achieveDBData"], "achieveDatas unlockItemIDs "},
+      {"row progress", progress["achieveDBData"]["achieveDatas"][0], "ID unLock conditionDatas "},
+      {"counter", progress["achieveDBData"]["achieveDatas"][0]["conditionDatas"][0],
+       "achieveType unitID value goValue "}};
+  for (const Case& test : cases) EXPECT_EQ(Keys(test.object), test.keys) << test.record;
+  EXPECT_EQ(map["sceneDBData"]["randomSeeds"][0]["key"], 5000) << "the budgets are drawn first";
+  EXPECT_EQ(shop["shops"][0]["shopState"], 0);
+  EXPECT_EQ(score["scores"][1]["conditions"][0]["achieveType"], 2);
 }
 
 TEST_F(Saves, AReloadMeetsTheSameRoomAndCountsItOnce) {
