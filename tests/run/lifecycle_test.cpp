@@ -127,6 +127,15 @@ TEST_F(Lifecycle, EveryKindOfRunGoesThroughEveryRoomToItsEnding) {
   }
 }
 
+TEST_F(Lifecycle, TheLastBossCountsWhicheverManagersHearTheBattleEndFirst) {
+  battleManagersFirst = true;
+  Launch();
+  Begin(ArchiveType::Player);
+  PlayToTheEnd();
+  ASSERT_THAT(Screens().endings, SizeIs(1));
+  EXPECT_EQ(Screens().endings[0].totalPoint, 12 + 3 * 100 + 1000);
+}
+
 TEST_F(Lifecycle, OnlyTheFirstEndingCounts) {
   Begin();
   EventManager::KillDeath();

@@ -243,10 +243,12 @@ TEST_F(Saves, LosingTheAchievementsSparesSettingsAndShop) {
   Raise("Event Shop, Event ChoosePath");
   const std::string shop = Store().GetString("TAVRIN_Archive1_ShopDB", "", kHeroFile);
   Store().SetFloat("TAVRIN_MusicVolume", 0.9f, "Settings");
+  Store().SetInt("TAVRIN_Screen", 3, "Settings");
   Store().SetString("TAVRIN_Archive1_ShopDB", "{}", "SaveKey");
   Store().DeleteFile("Achieve");
   Launch();
   EXPECT_EQ(Store().GetFloat("TAVRIN_MusicVolume", 0, "Settings"), 0.9f);
+  EXPECT_EQ(Store().GetInt("TAVRIN_Screen", 0, "Settings"), 3);
   EXPECT_EQ(Store().GetString("TAVRIN_Archive1_ShopDB", "", kHeroFile), shop);
   EXPECT_TRUE(Archives().IsRunInProgress());
 }
