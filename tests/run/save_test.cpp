@@ -253,6 +253,27 @@ TEST_F(Saves, LosingTheAchievementsSparesSettingsAndShop) {
   EXPECT_TRUE(Archives().IsRunInProgress());
 }
 
+TEST_F(Saves, HistoryAchievementsAndSettingsOutliveTheLossOfAnyOtherFile) {
+  for (const std::string lost : {"SaveKey", "Achieve", "Settings", "Score", kHeroFile}) {
+    SCOPED_TRACE(lost);
+    saves = std::make_shared<MemoryFolder>();
+    Launch();
+    Begin();
+    FightOneStep();
+    FightOneStep();
+    Lose();
+    Begin();
+    Store().SetFloat("TAVRIN_MusicVolume", 0.9f, "Settings");
+    Store().DeleteFile(lost);
+    Launch();
+
+    EXPECT_THAT(Archives().GetHistoryArchives(), SizeIs(lost == "SaveKey" ? 0 : 1));
+    EXPECT_EQ(AchieveManager::GetInstance()->GetAchieveDB().achieves.at(0).unLock, lost != "Achieve");
+    EXPECT_EQ(Store().GetFloat("TAVRIN_MusicVolume", 0, "Settings"), lost == "Settings" ? 0 : 0.9f);
+    EXPECT_EQ(Archives().IsRunInProgress(), lost != "SaveKey" && lost != kHeroFile);
+  }
+}
+
 TEST_F(Saves, AnOlderVersionsDataIsCarriedOverOnce) {
   EXPECT_FALSE(Store().IsKeyExists("TAVRIN_LanguageChanged", "Settings"))
       << "the device's language is still to be matched";
