@@ -65,7 +65,7 @@ TEST_F(Saves, RecordsKeepTheirFieldsOrderAndCodes) {
 }
 
 TEST_F(Saves, EveryRecordKeepsItsFieldsInOrder) {
-  Begin(ArchiveType::Player);
+  Begin(ArchiveType::Monster, {AttributeType::ShopDiscount});
   Raise("Event Shop");
   ShopManager::GetInstance()->SaveShop();
   struct Case {
@@ -81,6 +81,8 @@ TEST_F(Saves, EveryRecordKeepsItsFieldsInOrder) {
   const OrderedJson progress = Stored("TAVRIN_AchieveDBData", "Achieve");
   const Case cases[] = {
       {"run list", runs, "archives archiveID playerArchiveID unlockUnitIDs gameOverStates achieveDBData "},
+      {"modifier", runs["archives"][0]["attributeUIDatas"][0],
+       "attributeType nameKey descKey positive mutexTypes mutexUnitIDs "},
       {"map record", map, "unitID sceneDBData "},
       {"chapter", map["sceneDBData"]["sceneDatas"][0],
        "levelDatas normalMonsterCount eliteMonsterCount shopCount unknowCount eventDataID playerPos "
