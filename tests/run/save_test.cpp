@@ -1,5 +1,6 @@
 #include "core/settings/save_manager.h"
 #include "engine/record_json.h"
+#include "run/dialogs/dialog_manager.h"
 #include "run/lore/perk_manager.h"
 #include "run/lore/report_manager.h"
 #include "run/lore/task_manager.h"
@@ -253,6 +254,24 @@ TEST_F(Saves, LosingTheAchievementsSparesSettingsAndShop) {
   EXPECT_EQ(Store().GetInt("TAVRIN_Screen", 0, "Settings"), 3);
   EXPECT_EQ(Store().GetString("TAVRIN_Archive1_ShopDB", "", kHeroFile), shop);
   EXPECT_TRUE(Archives().IsRunInProgress());
+}
+
+TEST_F(Saves, WhatIsNotSavedStartsAfreshAfterAReload) {
+  Begin();
+  Raise("Event SwordInStone 1, Event QuestionEventCoin 20, Event NoReward, Dialog 2 Finish");
+  Pick(1);
+  ASSERT_EQ(DialogManager::GetInstance()->GetDialogState(2), DialogState::Finish);
+  Restart();
+  EXPECT_EQ(DialogManager::GetInstance()->GetDialogState(2), DialogState::Start);
+
+  Raise("Event EventCoinDouble, Event SwordInStone 1");
+  Pick(1);
+  EXPECT_EQ(Coins(), 100) << "nothing was staked";
+  EXPECT_EQ(std::ranges::count(Screens().results, ResultEvent::SwordDialogOne), 1) << "the stone forgot";
+  Enter(LevelType::NormalMonster);
+  Win();
+  EXPECT_GT(Coins(), 100) << "the fight pays";
+  EXPECT_TRUE(Screens().choice.has_value());
 }
 
 TEST_F(Saves, HistoryAchievementsAndSettingsOutliveTheLossOfAnyOtherFile) {
