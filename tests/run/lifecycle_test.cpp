@@ -88,9 +88,9 @@ TEST_F(Lifecycle, EveryKindOfRunGoesThroughEveryRoomToItsEnding) {
 
     EnterEvent(2);
     Raise("Event DeathShop, Event DeathShopWindow");
-    shop.Buy(Screens().shelf.at(2));
-    Pick(2);
     const ItemPtr paidInCards = Screens().shelf.at(2);
+    shop.Buy(paidInCards);
+    Pick(2);
     EXPECT_EQ(DeckIDs().back(), paidInCards->ID);
     FinishStep();
     EXPECT_EQ(Coins(), afterTheFight + 5) << "the event's gift";
@@ -121,9 +121,9 @@ TEST_F(Lifecycle, EveryKindOfRunGoesThroughEveryRoomToItsEnding) {
     EXPECT_EQ(history[0]->scorePoint, test.score);
     EXPECT_TRUE(Archives().HaveUnlockUnitID(kSecondHero)) << "a goal of two victories";
     EXPECT_TRUE(AchieveManager::GetInstance()->IsCardUnlocked(kLockedCard));
-    EXPECT_EQ(Archives().GetMaxHardLevel(),
-              test.winType == AchieveType::GameFinish && test.outcome == GameOverState::Win ? 2 : 1);
-    EXPECT_EQ(Archives().GetMaxDeathLevel(), test.winType == AchieveType::KillDeath ? 2 : 1);
+    const bool isWon = test.outcome == GameOverState::Win;
+    EXPECT_EQ(Archives().GetMaxHardLevel(), isWon && test.winType == AchieveType::GameFinish ? 2 : 1);
+    EXPECT_EQ(Archives().GetMaxDeathLevel(), isWon && test.winType == AchieveType::KillDeath ? 2 : 1);
   }
 }
 
