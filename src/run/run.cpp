@@ -34,6 +34,7 @@ void AddRunContent(ContentLoader& loader) {
   loader.AddTable("PerkDB", &PerkDB::perks);
   AddMapRules(loader);
   AddEventRules(loader);
+  AddStepEndRules(loader);
   AddProgressRules(loader);
   AddPoolRules(loader);
 }

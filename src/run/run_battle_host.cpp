@@ -4,6 +4,7 @@
 #include "run/map/scene_manager.h"
 #include "run/saves/archive_manager.h"
 #include "run/score/achieve_manager.h"
+#include "run/score/score_manager.h"
 
 namespace tavrin {
 
@@ -59,7 +60,11 @@ void RunBattleHost::OnHeroCreated(int unitID) {
   AchieveManager::GetInstance()->SetAchievement(AchieveType::Player, unitID);
 }
 
-void RunBattleHost::OnBattleEnding() { AchieveManager::GetInstance()->OnBattleEndEvent(); }
+// Heard here rather than on the bus, so that the battle counts before the map checkpoints or ends the run.
+void RunBattleHost::OnBattleEnding() {
+  ScoreManager::GetInstance()->OnBattleEndEvent();
+  AchieveManager::GetInstance()->OnBattleEndEvent();
+}
 void RunBattleHost::OnBattleEnded() { SceneManager::GetInstance()->OnBattleEndEvent(); }
 void RunBattleHost::StartSpecialBattle(int roomID) {
   SceneManager::GetInstance()->StartSpecialBattle(roomID);

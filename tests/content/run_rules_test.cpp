@@ -46,5 +46,23 @@ TEST(RunRules, FindContentThatWouldHangOrCheatARun) {
   }
 }
 
+TEST(RunRules, FindEventsThatMoveTheRunOnTooLittleOrTooMuch) {
+  ContentFiles files = ReadContentFiles(Assets::DefaultFolder());
+  files["tables/SceneDB/zz.json"] = R"({"eventDatas": [
+      {"ID": 9001, "status": "Event RemoveRandomCard 1"},
+      {"ID": 9002, "status": "Item 0 5, Event ChoosePath, Event MoveToChoosePath"},
+      {"ID": 9003, "status": "Dialog 142 Start, Event ChoosePath"},
+      {"ID": 9004, "status": "Event SwordInStone 1"},
+      {"ID": 9005, "status": "Room 1, Event BattleStart"},
+      {"ID": 9006, "status": "Event BattleStart, Event DeathShop"}]})";
+  std::vector<std::string> found;
+  for (const std::string& fault : MakeContentLoader().Check(files).faults) {
+    if (fault.find("through event 9") != std::string::npos)
+      found.push_back(fault.substr(fault.find("event 9")));
+  }
+  EXPECT_THAT(found, testing::UnorderedElementsAre("event 9001 never moves on", "event 9002 skips a step",
+                                                   "event 9003 skips a step", "event 9006 skips a step"));
+}
+
 }  // namespace
 }  // namespace tavrin

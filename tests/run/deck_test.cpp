@@ -81,7 +81,8 @@ TEST(DeckDeath, EndsTheRunHoweverTheLastCardWent) {
   for (const char* commands :
        {"Event RemoveCard 4", "Event BlackHole 9", "Event TransferCard 4", "Event RemoveRandomCard 4",
         "Event RemoveAllAttackCards, Event RemoveAllDefenseCards, Event ChoosePath",
-        "Event RemoveAllAttackCards, Event RemoveAllDefenseCards, Event MoveToChoosePath"}) {
+        "Event RemoveAllAttackCards, Event RemoveAllDefenseCards, Event MoveToChoosePath",
+        "Item 5 1, Event DeleteSelectCard 1, Event DeleteSelectCard 2, Event ChooseCardAndRestart 1"}) {
     SCOPED_TRACE(commands);
     RunScenario game(Plain());
     game.Begin();

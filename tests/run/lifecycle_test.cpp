@@ -1,4 +1,5 @@
 #include "run/score/achieve_manager.h"
+#include "run/shop/shop_manager.h"
 #include "small_world.h"
 
 namespace tavrin::small_world {
@@ -50,6 +51,89 @@ TEST_F(Lifecycle, AWonRunIsScoredUnlocksAndJoinsTheHistory) {
   Begin(ArchiveType::Player);
   FinishStep();
   EXPECT_EQ(Coins(), 100 + 300) << "the gift for having reached the third boss";
+}
+
+// Every kind of run meets each kind of room in its first chapter and ends its own way in the second.
+TEST_F(Lifecycle, EveryKindOfRunGoesThroughEveryRoomToItsEnding) {
+  struct Case {
+    ArchiveType kind;
+    std::function<void()> end;
+    GameOverState outcome;
+    AchieveType winType;
+    int score;
+  };
+  const auto lose = [this] {
+    Raise("Event RemoveCard 99");
+    Wait(3);
+  };
+  const auto killTheDeath = [this] {
+    EventManager::KillDeath();
+    Settle();
+  };
+  // The rooms chosen score one each, bosses 100, a victory 1000 and the Death 5000.
+  const Case cases[] = {
+      {ArchiveType::Player, [this] { PlayToTheEnd(); }, GameOverState::Win, AchieveType::GameFinish,
+       12 + 3 * 100 + 1000},
+      {ArchiveType::Monster, killTheDeath, GameOverState::Win, AchieveType::KillDeath, 5 + 100 + 1000 + 5000},
+      {ArchiveType::Challenge, lose, GameOverState::Fail, AchieveType::GameFinish, 5 + 100}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(static_cast<int>(test.kind));
+    saves = std::make_shared<MemoryFolder>();
+    Launch();
+    Begin(test.kind);
+    ShopManager& shop = *ShopManager::GetInstance();
+    FinishStep();
+    FightOneStep();
+    const int afterTheFight = Coins();
+
+    EnterEvent(2);
+    Raise("Event DeathShop, Event DeathShopWindow");
+    const ItemPtr paidInCards = Screens().shelf.at(2);
+    shop.Buy(paidInCards);
+    Pick(2);
+    EXPECT_EQ(DeckIDs().back(), paidInCards->ID);
+    FinishStep();
+    EXPECT_EQ(Coins(), afterTheFight + 5) << "the event's gift";
+
+    Enter(LevelType::Shop);
+    Raise("Event ShopWindow");
+    const ItemPtr paidInCoins = Screens().shelf.at(2);
+    shop.Buy(paidInCoins);
+    EXPECT_EQ(Coins(), afterTheFight + 5 - paidInCoins->coin);
+    EXPECT_EQ(DeckIDs().back(), paidInCoins->ID);
+    WalkOn();
+    FightOneStep();
+    EXPECT_EQ(CurrentStage().Name(), "land2");
+    EXPECT_EQ(CardCount(), 4 + 1 - 2 + 1 + 1 + 3) << "a pack, a purchase paid in cards, one in coins, a boss";
+
+    FightOneStep();
+    test.end();
+    ASSERT_TRUE(HasEnded());
+    EXPECT_THAT(Screens().endings, SizeIs(1));
+    EXPECT_EQ(Screens().uploads.size(), test.kind == ArchiveType::Challenge ? 1 : 0);
+
+    Launch();
+    const ArchiveList history = Archives().GetHistoryArchives();
+    ASSERT_THAT(history, SizeIs(1));
+    EXPECT_EQ(history[0]->archiveType, test.kind);
+    EXPECT_EQ(history[0]->gameOverState, test.outcome);
+    EXPECT_EQ(history[0]->winType, test.winType);
+    EXPECT_EQ(history[0]->scorePoint, test.score);
+    EXPECT_TRUE(Archives().HaveUnlockUnitID(kSecondHero)) << "a goal of two victories";
+    EXPECT_TRUE(AchieveManager::GetInstance()->IsCardUnlocked(kLockedCard));
+    const bool isWon = test.outcome == GameOverState::Win;
+    EXPECT_EQ(Archives().GetMaxHardLevel(), isWon && test.winType == AchieveType::GameFinish ? 2 : 1);
+    EXPECT_EQ(Archives().GetMaxDeathLevel(), isWon && test.winType == AchieveType::KillDeath ? 2 : 1);
+  }
+}
+
+TEST_F(Lifecycle, TheLastBossCountsWhicheverManagersHearTheBattleEndFirst) {
+  battleManagersFirst = true;
+  Launch();
+  Begin(ArchiveType::Player);
+  PlayToTheEnd();
+  ASSERT_THAT(Screens().endings, SizeIs(1));
+  EXPECT_EQ(Screens().endings[0].totalPoint, 12 + 3 * 100 + 1000);
 }
 
 TEST_F(Lifecycle, OnlyTheFirstEndingCounts) {

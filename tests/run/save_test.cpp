@@ -1,10 +1,12 @@
 #include "core/settings/save_manager.h"
 #include "engine/record_json.h"
+#include "run/dialogs/dialog_manager.h"
 #include "run/lore/perk_manager.h"
 #include "run/lore/report_manager.h"
 #include "run/lore/task_manager.h"
 #include "run/score/achieve_manager.h"
 #include "run/score/score_manager.h"
+#include "run/shop/shop_manager.h"
 #include "small_world.h"
 #include "support/failing_folder.h"
 
@@ -61,6 +63,57 @@ TEST_F(Saves, RecordsKeepTheirFieldsOrderAndCodes) {
             R"({"levelState":0,"levelType":6,"unknowType":6,"roomIndex":-1})");
   EXPECT_EQ(Keys(Stored("TAVRIN_Archive1_BackPackDB", kHeroFile)["backPacks"][0]["itemDatas"][0]),
             "cardAbilityType itemID item count inherent ");
+}
+
+TEST_F(Saves, EveryRecordKeepsItsFieldsInOrder) {
+  Begin(ArchiveType::Monster, {AttributeType::ShopDiscount});
+  Raise("Event Shop");
+  ShopManager::GetInstance()->SaveShop();
+  struct Case {
+    const char* record;
+    OrderedJson object;
+    const char* keys;
+  };
+  const OrderedJson runs = Stored("TAVRIN_ArchiveDB", "SaveKey");
+  const OrderedJson map = Stored(kMapKey, kHeroFile);
+  const OrderedJson deck = Stored("TAVRIN_Archive1_BackPackDB", kHeroFile);
+  const OrderedJson shop = Stored("TAVRIN_Archive1_ShopDB", kHeroFile);
+  const OrderedJson score = Stored("TAVRIN_Score", "Score");
+  const OrderedJson progress = Stored("TAVRIN_AchieveDBData", "Achieve");
+  const Case cases[] = {
+      {"run list", runs, "archives archiveID playerArchiveID unlockUnitIDs gameOverStates achieveDBData "},
+      {"modifier", runs["archives"][0]["attributeUIDatas"][0],
+       "attributeType nameKey descKey positive mutexTypes mutexUnitIDs "},
+      {"map record", map, "unitID sceneDBData "},
+      {"chapter", map["sceneDBData"]["sceneDatas"][0],
+       "levelDatas normalMonsterCount eliteMonsterCount shopCount unknowCount eventDataID playerPos "
+       "levelIndex "
+       "sceneStartEvent resultEvents eliteGroupIndexs "},
+      {"stream", map["sceneDBData"]["randomSeeds"][0], "key buf "},
+      {"deck table", deck,
+       "backPacks transferItemDatas selectID isShuffle isLibraryReorder normalCoinMin normalCoinMax "
+       "eliteCoinMin eliteCoinMax bossCoinMin bossCoinMax passCoin "},
+      {"deck", deck["backPacks"][0], "ID name startCoin itemDatas "},
+      {"shop table", shop,
+       "shops normalCostMin normalCostMax advancedCostMin advancedCostMax rarelyCostMin rarelyCostMax "
+       "deathNormalCost deathAdvancedCost deathRarelyCost onlyShopNormalCount onlyShopAdvancedCount "
+       "onlyShopRarelyCount "},
+      {"shop", shop["shops"][0], "shopName ID shopState itemDatas legendarys "},
+      {"score table", score, "scores "},
+      {"score row", score["scores"][1],
+       "name ID icon lockIcon desc steamID conditions result isAchievement unLock scoreType updateValueType "
+       "calculateType scoreMergeType value scorePoint "},
+      {"condition", score["scores"][1]["conditions"][0],
+       "achieveType valueOperation unitID value goValue updateValueType clearValueType "},
+      {"achievement record", progress, "achieveDBData "},
+      {"progress", progress["achieveDBData"], "achieveDatas unlockItemIDs "},
+      {"row progress", progress["achieveDBData"]["achieveDatas"][0], "ID unLock conditionDatas "},
+      {"counter", progress["achieveDBData"]["achieveDatas"][0]["conditionDatas"][0],
+       "achieveType unitID value goValue "}};
+  for (const Case& test : cases) EXPECT_EQ(Keys(test.object), test.keys) << test.record;
+  EXPECT_EQ(map["sceneDBData"]["randomSeeds"][0]["key"], 5000) << "the budgets are drawn first";
+  EXPECT_EQ(shop["shops"][0]["shopState"], 0);
+  EXPECT_EQ(score["scores"][1]["conditions"][0]["achieveType"], 2);
 }
 
 TEST_F(Saves, AReloadMeetsTheSameRoomAndCountsItOnce) {
@@ -193,12 +246,53 @@ TEST_F(Saves, LosingTheAchievementsSparesSettingsAndShop) {
   Raise("Event Shop, Event ChoosePath");
   const std::string shop = Store().GetString("TAVRIN_Archive1_ShopDB", "", kHeroFile);
   Store().SetFloat("TAVRIN_MusicVolume", 0.9f, "Settings");
+  Store().SetInt("TAVRIN_Screen", 3, "Settings");
   Store().SetString("TAVRIN_Archive1_ShopDB", "{}", "SaveKey");
   Store().DeleteFile("Achieve");
   Launch();
   EXPECT_EQ(Store().GetFloat("TAVRIN_MusicVolume", 0, "Settings"), 0.9f);
+  EXPECT_EQ(Store().GetInt("TAVRIN_Screen", 0, "Settings"), 3);
   EXPECT_EQ(Store().GetString("TAVRIN_Archive1_ShopDB", "", kHeroFile), shop);
   EXPECT_TRUE(Archives().IsRunInProgress());
+}
+
+TEST_F(Saves, WhatIsNotSavedStartsAfreshAfterAReload) {
+  Begin();
+  Raise("Event SwordInStone 1, Event QuestionEventCoin 20, Event NoReward, Dialog 2 Finish");
+  Pick(1);
+  ASSERT_EQ(DialogManager::GetInstance()->GetDialogState(2), DialogState::Finish);
+  Restart();
+  EXPECT_EQ(DialogManager::GetInstance()->GetDialogState(2), DialogState::Start);
+
+  Raise("Event EventCoinDouble, Event SwordInStone 1");
+  Pick(1);
+  EXPECT_EQ(Coins(), 100) << "nothing was staked";
+  EXPECT_EQ(std::ranges::count(Screens().results, ResultEvent::SwordDialogOne), 1) << "the stone forgot";
+  Enter(LevelType::NormalMonster);
+  Win();
+  EXPECT_GT(Coins(), 100) << "the fight pays";
+  EXPECT_TRUE(Screens().choice.has_value());
+}
+
+TEST_F(Saves, HistoryAchievementsAndSettingsOutliveTheLossOfAnyOtherFile) {
+  for (const std::string lost : {"SaveKey", "Achieve", "Settings", "Score", kHeroFile}) {
+    SCOPED_TRACE(lost);
+    saves = std::make_shared<MemoryFolder>();
+    Launch();
+    Begin();
+    FightOneStep();
+    FightOneStep();
+    Lose();
+    Begin();
+    Store().SetFloat("TAVRIN_MusicVolume", 0.9f, "Settings");
+    Store().DeleteFile(lost);
+    Launch();
+
+    EXPECT_THAT(Archives().GetHistoryArchives(), SizeIs(lost == "SaveKey" ? 0 : 1));
+    EXPECT_EQ(AchieveManager::GetInstance()->GetAchieveDB().achieves.at(0).unLock, lost != "Achieve");
+    EXPECT_EQ(Store().GetFloat("TAVRIN_MusicVolume", 0, "Settings"), lost == "Settings" ? 0 : 0.9f);
+    EXPECT_EQ(Archives().IsRunInProgress(), lost != "SaveKey" && lost != kHeroFile);
+  }
 }
 
 TEST_F(Saves, AnOlderVersionsDataIsCarriedOverOnce) {

@@ -50,6 +50,8 @@ class RunScenario {
   }
 
   std::shared_ptr<MemoryFolder> saves;
+  // The managers of the battle subscribe before those of the run from the next launch on.
+  bool battleManagersFirst = false;
 
   static ArchiveManager& Archives() { return *ArchiveManager::GetInstance(); }
   static Archive& CurrentRun() { return *Archives().GetCurrentArchive(); }
@@ -74,9 +76,10 @@ class RunScenario {
     engine_->Provide(Art());
     engine_->Provide<Entropy>(std::make_shared<SeededEntropy>(++launches_));
     engine_->Provide(std::make_shared<SaveStore>(saves));
-    const SceneDefinition scene{[](Stage& stage) {
+    const SceneDefinition scene{[battleFirst = battleManagersFirst](Stage& stage) {
+      if (battleFirst) AddBattleManagers(stage.Managers());
       AddRunManagers(stage.Managers());
-      AddBattleManagers(stage.Managers());
+      if (!battleFirst) AddBattleManagers(stage.Managers());
       stage.Managers().Add<ScriptedScreen>();
       stage.Managers().Add<ScriptedRunScreens>();
     }};

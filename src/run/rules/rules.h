@@ -10,6 +10,9 @@ void AddMapRules(ContentLoader& loader);
 // Commands name rows that exist, dialogs can be left, and what the code raises is answered.
 void AddEventRules(ContentLoader& loader);
 
+// Every way through an event moves the run on by exactly one step.
+void AddStepEndRules(ContentLoader& loader);
+
 // Heroes can start a run, shops can be stocked, and every card can be unlocked once.
 void AddProgressRules(ContentLoader& loader);
 

@@ -15,7 +15,6 @@ namespace tavrin {
 void ScoreManager::OnEnable() {
   Listen(EventManager::OnTurnStartEvent(), &ScoreManager::OnTurnStartEvent);
   Listen(EventManager::OnTurnEndEvent(), &ScoreManager::OnTurnEndEvent);
-  Listen(EventManager::OnBattleEndEvent(), &ScoreManager::OnBattleEndEvent);
   Listen(EventManager::OnUnitDeathEvent(), &ScoreManager::OnUnitDeathEvent);
   Listen(EventManager::OnPlayCardEvent(), &ScoreManager::OnPlayCardEvent);
   Listen(EventManager::OnPlayTempCardEvent(), &ScoreManager::OnPlayTempCardEvent);

@@ -29,6 +29,8 @@ class ScoreManager : public Manager<ScoreManager> {
   void ClearConditionValue(AchieveType achieveType);
 
   void OnPathChoose(LevelType levelType);
+  // Called by the battle while the won battle still stands, before the run goes on.
+  void OnBattleEndEvent();
   void OnGameVictory();
   // Counts the deck and the levels, stores the total with the run, and gives the lines to show.
   std::vector<Score> StatisticsScore();
@@ -48,7 +50,6 @@ class ScoreManager : public Manager<ScoreManager> {
  private:
   void OnTurnStartEvent(Unit* unit);
   void OnTurnEndEvent(Unit* unit);
-  void OnBattleEndEvent();
   void OnUnitDeathEvent(Unit* unit);
   void OnPlayCardEvent(const ItemPtr& card, Unit* unit, bool consumeCardsToGainEnergy, bool isHeroSkill);
   void OnPlayTempCardEvent(const ItemPtr& item);
