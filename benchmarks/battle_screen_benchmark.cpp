@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -48,6 +49,18 @@ void OpenCrowdedBattle(Sandbox& game) {
   game.Await("the full hand", BattleHands::IsPlayersMove);
 }
 
+// Processor time of this thread, which a busy machine does not stretch.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double Percentile99(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() * 99 / 100];
+}
+
 // Sends the draw pile to the discard pile, or back.
 void SendAcross() {
   const CardManager& piles = *CardManager::GetInstance();
@@ -59,7 +72,8 @@ void SendAcross() {
 }
 
 // One frame's update and draw list with ten cards in hand and five enemies. Only the frames with at least
-// twenty cards in flight count. The target is 2 ms at the 99th percentile.
+// twenty cards in flight count. The target is 2 ms at the 99th percentile; the processor time is told beside
+// the time on the clock, which other work on the machine can stretch.
 void BusyBattleFrame(benchmark::State& state) {
   Sandbox game;
   OpenCrowdedBattle(game);
@@ -67,20 +81,25 @@ void BusyBattleFrame(benchmark::State& state) {
 
   DrawList picture;
   std::vector<double> milliseconds;
+  std::vector<double> processorMilliseconds;
   for (auto _ : state) {
     std::chrono::duration<double> took{};
+    double processor = 0;
     do {
       if (!screen.HaveCardMove()) SendAcross();
       const auto start = std::chrono::steady_clock::now();
+      const double processorStart = ThreadMilliseconds();
       game.Step();
       PaintStage(CurrentStage(), kLayoutSize, picture);
+      processor = ThreadMilliseconds() - processorStart;
       took = std::chrono::steady_clock::now() - start;
     } while (screen.uiFightPanel.layout.flightT.GetAllActive<UIFightItem>().size() < kCardsInFlight);
     state.SetIterationTime(took.count());
     milliseconds.push_back(took.count() * 1000);
+    processorMilliseconds.push_back(processor);
   }
-  std::ranges::sort(milliseconds);
-  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  state.counters["p99_ms"] = Percentile99(std::move(milliseconds));
+  state.counters["p99_cpu_ms"] = Percentile99(std::move(processorMilliseconds));
 }
 BENCHMARK(BusyBattleFrame)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMillisecond);
 

@@ -64,6 +64,45 @@ TEST_P(Playing, AWholeBattleIsWonAndTheNextStartsClean) {
   EXPECT_EQ(battle.panel.hud.block.Shown(), 0);
 }
 
+TEST_P(Playing, EveryKindOfQuestionIsAnsweredOnTheWayToAWin) {
+  Battle battle({kGamble, kMarkOne, kFetch, kStrike, kGuard, kClock, kStrike}, {kRat}, kBurner);
+  battle.touch = GetParam();
+
+  battle.PlayAndAwaitQuestion(kGamble);
+  battle.hands.AnswerPrompt(true);
+  battle.Settle();
+  EXPECT_EQ(battle.panel.hud.block.Shown(), 5);
+
+  battle.PlayAndAwaitQuestion(kFetch);
+  const UIItemPanel& grid = *battle.screen.hub.uiItemPanel;
+  const auto clock =
+      std::ranges::find(grid.Slots(), kClock, [](const ItemUIInfo& slot) { return slot.copies.front()->ID; });
+  ASSERT_NE(clock, grid.Slots().end());
+  battle.Click(grid.WidgetAt(static_cast<int>(clock - grid.Slots().begin()))->GetNode());
+  battle.Settle();
+  ASSERT_EQ(battle.piles.GetCardsByID(UnitType::HandCard, kClock).size(), 1);
+
+  battle.PlayAndAwaitQuestion(kMarkOne);
+  battle.hands.Pick(battle.InHand(kGuard));
+  battle.hands.Confirm();
+  battle.Settle();
+  ASSERT_TRUE(battle.hands.Consume(battle.InHand(kGuard)));
+  battle.Settle();
+  battle.hands.UseHeroSkill();
+  battle.Settle();
+  EXPECT_EQ(battle.piles.GetCardsByID(UnitType::HandCard, kStrike).size(), 2);
+
+  battle.PlayAndSettle(kStrike, &battle.Foe());
+  battle.PlayAndSettle(kClock);
+  battle.Await("the clock to end the turn", [&] { return battle.game.curTurn == 2; });
+  battle.Settle();
+  EXPECT_EQ(battle.Foe().GetAttribute(AttributeType::HealthPoint), 6);
+
+  battle.hands.Play(battle.InHand(kStrike), &battle.Foe());
+  battle.Await("the end", [&] { return battle.skirmish.BattlesEnded() == 1; });
+  EXPECT_EQ(battle.FindNode("FightPanel"), nullptr);
+}
+
 TEST_P(Playing, AClickReturnsACardWhereverOnItThePointerIs) {
   Battle battle({kGuard});
   battle.touch = GetParam();
