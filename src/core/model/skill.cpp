@@ -4,6 +4,7 @@
 
 #include "core/model/combatant.h"
 #include "core/random/list_extension.h"
+#include "engine/log.h"
 
 namespace tavrin {
 
@@ -53,6 +54,7 @@ void Skill::Trigger(const Status* selfStatus, const Status* targetStatus, Trigge
 }
 
 void Skill::ApplyBuff(const Buff& buff, const Status* selfStatus, const Status* targetStatus) {
+  LogDebug("ApplyBuff ");
   if (!DrawChance(buff.applyChance)) return;
   if (!buff.applyConditions.isTriggerConditionsSatisfied(selfStatus, targetStatus)) return;
 
