@@ -93,6 +93,15 @@ TEST_F(ContentTest, TheFilesOfAFolderAddUpToOneTable) {
   EXPECT_EQ(table.GetItemByID(3)->coin, 40);
 }
 
+TEST_F(ContentTest, ALanguageIsOneFileOrAFolderOfThem) {
+  files["text/zh-CN.xml"] = std::exchange(files["text/zh-CN/a.xml"], TextFile("<UI3>c</UI3>"));
+  files["text/en/more/b.xml"] = TextFile("<UI3>c</UI3>");
+  const ContentLoader::Result result = loader.Check(files);
+  EXPECT_THAT(result.faults, IsEmpty());
+  EXPECT_EQ(result.content.GetTexts("zh-CN").size(), 3);
+  EXPECT_EQ(result.content.GetTexts("en").size(), 3);
+}
+
 TEST_F(ContentTest, ASkillGivesASharedBuffByNameWhicheverFileHoldsIt) {
   files["text/en/b.xml"] = files["text/zh-CN/b.xml"] = TextFile("<BuffSlow>Slow</BuffSlow>");
   files["tables/SkillDB/a.json"] = R"([{"ID": 2, "buffList": ["Slow", "Self Slow -3", "Slow Energy"]}])";

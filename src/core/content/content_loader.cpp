@@ -33,6 +33,14 @@ std::string InnerText(const pugi::xml_node& element) {
   return text;
 }
 
+// A language's texts are text/KEY.xml, or the files below the folder text/KEY.
+std::string LanguageOf(std::string_view path) {
+  path.remove_prefix(kTextFolder.size());
+  const size_t slash = path.find('/');
+  return std::string(slash != std::string_view::npos ? path.substr(0, slash)
+                                                     : path.substr(0, path.rfind('.')));
+}
+
 bool IsElement(const pugi::xml_node& node) { return node.type() == pugi::node_element; }
 
 // Watches a parse for objects that name a member twice.
@@ -222,9 +230,6 @@ class ContentLoader::Job {
   }
 
   void LoadTexts(const std::string& path, const std::string& xml) {
-    const size_t slash = path.find('/', kTextFolder.size());
-    if (slash == std::string::npos) return Fault(path, "texts belong in the folder of their language");
-
     pugi::xml_document document;
     const auto parsed =
         document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata);
@@ -235,7 +240,7 @@ class ContentLoader::Job {
     const pugi::xml_node list = document.child("root").child("key-value");
     if (!list) return Fault(path, "expected <root><key-value>");
 
-    Texts& texts = loaded_->texts[path.substr(kTextFolder.size(), slash - kTextFolder.size())];
+    Texts& texts = loaded_->texts[LanguageOf(path)];
     for (const pugi::xml_node& element : list.children()) {
       if (!IsElement(element)) continue;
       const std::string place = Place(path, element.name());
