@@ -18,6 +18,7 @@ namespace tavrin {
 class Dummy : public Combatant {
  public:
   int ID = 0;
+  TextKey name;
   bool dead = false;
   Status status;
   std::vector<int> addedBuffs;
@@ -25,6 +26,7 @@ class Dummy : public Combatant {
 
   const Status& GetStatus() const override { return status; }
   int GetID() const override { return ID; }
+  const TextKey& GetName() const override { return name; }
   bool IsDead() const override { return dead; }
   void AddBuff(const Buff& buff, const Status&) override { addedBuffs.push_back(buff.ID); }
   void FlashBuff(int buffID) override { flashedBuffs.push_back(buffID); }

@@ -93,6 +93,15 @@ TEST_F(ContentTest, TheFilesOfAFolderAddUpToOneTable) {
   EXPECT_EQ(table.GetItemByID(3)->coin, 40);
 }
 
+TEST_F(ContentTest, ALanguageIsOneFileOrAFolderOfThem) {
+  files["text/zh-CN.xml"] = std::exchange(files["text/zh-CN/a.xml"], TextFile("<UI3>c</UI3>"));
+  files["text/en/more/b.xml"] = TextFile("<UI3>c</UI3>");
+  const ContentLoader::Result result = loader.Check(files);
+  EXPECT_THAT(result.faults, IsEmpty());
+  EXPECT_EQ(result.content.GetTexts("zh-CN").size(), 3);
+  EXPECT_EQ(result.content.GetTexts("en").size(), 3);
+}
+
 TEST_F(ContentTest, ASkillGivesASharedBuffByNameWhicheverFileHoldsIt) {
   files["text/en/b.xml"] = files["text/zh-CN/b.xml"] = TextFile("<BuffSlow>Slow</BuffSlow>");
   files["tables/SkillDB/a.json"] = R"([{"ID": 2, "buffList": ["Slow", "Self Slow -3", "Slow Energy"]}])";
@@ -114,7 +123,9 @@ TEST_F(ContentTest, ASkillGivesASharedBuffByNameWhicheverFileHoldsIt) {
 TEST_F(ContentTest, EachFaultNamesItsFileRowAndField) {
   const std::pair<const char*, const char*> cases[] = {
       {R"([{"ID": 2, "cost": 1}])", "[ID 2].cost: unknown field"},
-      {R"([{"ID": 2, "coin": 1, "coin": 2}])", R"(the field "coin" is given twice)"},
+      {R"([{"ID": 2, "coin": 1, "coin": 2}])", "[ID 2].coin: the field is given twice in one object"},
+      {R"({"items": [{"ID": 2, "effects": [{"chance": 1, "chance": 2}]}]})",
+       "items[ID 2].effects[0].chance: the field is given twice in one object"},
       {R"([{"ID": 2,}])", "parse error at line 1, column 11"},
       {R"([{"ID": 1}])", "[ID 1].ID: the ID is already used in tables/ItemDB/a.json"},
       {R"([{"ID": -4}])", "[ID -4].ID: an ID must be given, and not be negative"},

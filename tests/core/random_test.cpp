@@ -2,6 +2,7 @@
 
 #include "board.h"
 #include "core/random/list_extension.h"
+#include "engine/log.h"
 #include "engine/system.h"
 
 namespace tavrin {
@@ -81,6 +82,18 @@ TEST_F(RandomTest, ARepeatedPickIsDrawnAgainAndEqualValuesDoNotHang) {
   EXPECT_THAT(ListExtension::GetRandom(digits, 4, SeedKey::None), ElementsAre(8, 0, 9, 7));
   EXPECT_EQ(DrawsMade(), 5);
   EXPECT_THAT(ListExtension::GetRandom(std::vector{1, 1, 1}, 2, SeedKey::None), ElementsAre(1, 1));
+}
+
+TEST_F(RandomTest, ARestoreAndAPickOfARoomAreLogged) {
+  SetDebugLog(true);
+  testing::internal::CaptureStderr();
+  random.CreateRandomSeed();
+  random.SetRandomSeed(5, {});
+  ListExtension::GetRandom(std::vector{7, 8}, SeedKey::Level);
+  ListExtension::GetRandom(std::vector{7, 8}, SeedKey::EliteLevel);
+  const std::string log = testing::internal::GetCapturedStderr();
+  SetDebugLog(false);
+  EXPECT_THAT(log, testing::MatchesRegex("[^\n]*SetRandomSeed = 5\n[^\n]*GetRandomnumber[01]\n"));
 }
 
 }  // namespace

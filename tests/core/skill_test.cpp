@@ -1,6 +1,8 @@
 #include "core/model/skill.h"
 
 #include "board.h"
+#include "core/events/event_manager.h"
+#include "engine/log.h"
 
 namespace tavrin {
 namespace {
@@ -122,6 +124,21 @@ TEST_F(SkillTest, ConsidersOnlyTheBuffThatWasDrawn) {
   skill.Trigger(nullptr, &target.status, kAttack);
   EXPECT_THAT(target.addedBuffs, ElementsAre(1));
   EXPECT_EQ(DrawsMade(), 3);
+}
+
+TEST_F(SkillTest, LogsTheBuffsThatItGivesAndTheTurnsOfItsUnits) {
+  Dummy& target = AddUnit("");
+  target.name = "UnitName1";
+  SetDebugLog(true);
+  testing::internal::CaptureStderr();
+  Authored<Skill>(R"({"name": "SkillName1", "buffList": [{"name": "BuffName1"}]})")
+      .Trigger(nullptr, &target.status, kAlwaysOn);
+  LogTurnStart(target);
+  const std::string log = testing::internal::GetCapturedStderr();
+  SetDebugLog(false);
+  EXPECT_THAT(log,
+              testing::EndsWith("ApplyBuff \ntavrin: debug: Skill SkillName1 add buff Miss Value to Miss "
+                                "Value\ntavrin: debug: 发TurnStartMiss Value\n"));
 }
 
 TEST_F(SkillTest, ItsCardOwnsOnlyTheEffectsOfMoments) {

@@ -80,6 +80,7 @@ class Unit : public Combatant, public UnitTemplate {
   Routine Move(Vec2 target);
 
   int GetID() const override { return ID; }
+  const TextKey& GetName() const override { return unitName; }
   bool IsHero() const;
   int GetCampID() const { return curStatus_.GetInt(AttributeType::CampID); }
   // Dead, or off the board without having died.

@@ -33,7 +33,92 @@ std::string InnerText(const pugi::xml_node& element) {
   return text;
 }
 
+// A language's texts are text/KEY.xml, or the files below the folder text/KEY.
+std::string LanguageOf(std::string_view path) {
+  path.remove_prefix(kTextFolder.size());
+  const size_t slash = path.find('/');
+  return std::string(slash != std::string_view::npos ? path.substr(0, slash)
+                                                     : path.substr(0, path.rfind('.')));
+}
+
 bool IsElement(const pugi::xml_node& node) { return node.type() == pugi::node_element; }
+
+// Watches a parse for objects that name a member twice.
+class RepeatedFields {
+ public:
+  bool operator()(int /*depth*/, Json::parse_event_t event, const Json& parsed) {
+    using Event = Json::parse_event_t;
+    if ((event == Event::object_start || event == Event::array_start || event == Event::value) &&
+        !open_.empty() && open_.back().isArray) {
+      ++open_.back().elements;
+    }
+    switch (event) {
+      case Event::object_start: open_.emplace_back(); break;
+      case Event::array_start: open_.push_back({.isArray = true}); break;
+      case Event::object_end:
+      case Event::array_end: open_.pop_back(); break;
+      case Event::key: NoteKey(parsed.get<std::string>()); break;
+      case Event::value: break;
+    }
+    return true;
+  }
+
+  // The paths of the repeated members, spelled as the reader spells them once `json` is known.
+  std::vector<std::string> Places(const Json* json) const {
+    std::vector<std::string> places;
+    for (const std::vector<Step>& steps : repeated_) places.push_back(Spell(steps, json));
+    return places;
+  }
+
+ private:
+  // A member of an object, or an element of an array.
+  struct Step {
+    std::string field;
+    std::optional<size_t> index;
+  };
+
+  struct Container {
+    bool isArray = false;
+    size_t elements = 0;
+    std::set<std::string> fields;
+    std::string field;  // The member being read.
+  };
+
+  void NoteKey(std::string key) {
+    Container& object = open_.back();
+    object.field = key;
+    if (object.fields.insert(std::move(key)).second) return;
+    std::vector<Step>& steps = repeated_.emplace_back();
+    for (const Container& container : open_) {
+      steps.push_back(container.isArray ? Step{.index = container.elements - 1}
+                                        : Step{.field = container.field});
+    }
+  }
+
+  static std::string Spell(const std::vector<Step>& steps, const Json* json) {
+    std::string path;
+    for (const Step& step : steps) {
+      if (!step.index) {
+        path += fmt::format("{}{}", path.empty() ? "" : ".", step.field);
+        json = Member(json, step.field);
+        continue;
+      }
+      json = json && json->is_array() && *step.index < json->size() ? &(*json)[*step.index] : nullptr;
+      const Json* ID = Member(json, "ID");
+      path += ID && ID->is_number() ? fmt::format("[ID {}]", ID->dump()) : fmt::format("[{}]", *step.index);
+    }
+    return path;
+  }
+
+  static const Json* Member(const Json* json, const std::string& field) {
+    if (!json || !json->is_object()) return nullptr;
+    const auto member = json->find(field);
+    return member != json->end() ? &*member : nullptr;
+  }
+
+  std::vector<Container> open_;
+  std::vector<std::vector<Step>> repeated_;
+};
 
 }  // namespace
 
@@ -123,22 +208,18 @@ class ContentLoader::Job {
 
   // Of two members with one name the parser would silently keep the last, so they are looked for.
   std::optional<Json> Parse(const std::string& path, const std::string& text) {
-    std::vector<std::set<std::string>> openObjects;
-    const auto watch = [&](int /*depth*/, Json::parse_event_t event, const Json& parsed) {
-      if (event == Json::parse_event_t::object_start) openObjects.emplace_back();
-      if (event == Json::parse_event_t::object_end) openObjects.pop_back();
-      if (event == Json::parse_event_t::key && !openObjects.back().insert(parsed.get<std::string>()).second) {
-        Fault(path, fmt::format("the field {} is given twice in one object", parsed.dump()));
-      }
-      return true;
-    };
+    RepeatedFields repeated;
+    std::optional<Json> json;
     try {
-      return Json::parse(text, watch, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+      json = Json::parse(text, std::ref(repeated), /*allow_exceptions=*/true, /*ignore_comments=*/true);
     } catch (const Json::exception& error) {
       const std::string_view message = error.what();
       Fault(path, message.substr(message.find("] ") + 2));
-      return std::nullopt;
     }
+    for (const std::string& field : repeated.Places(json ? &*json : nullptr)) {
+      Fault(Place(path, field), "the field is given twice in one object");
+    }
+    return json;
   }
 
   void CheckID(int id, const std::string& path, std::map<int, std::string>& fileByID) {
@@ -149,9 +230,6 @@ class ContentLoader::Job {
   }
 
   void LoadTexts(const std::string& path, const std::string& xml) {
-    const size_t slash = path.find('/', kTextFolder.size());
-    if (slash == std::string::npos) return Fault(path, "texts belong in the folder of their language");
-
     pugi::xml_document document;
     const auto parsed =
         document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata);
@@ -162,7 +240,7 @@ class ContentLoader::Job {
     const pugi::xml_node list = document.child("root").child("key-value");
     if (!list) return Fault(path, "expected <root><key-value>");
 
-    Texts& texts = loaded_->texts[path.substr(kTextFolder.size(), slash - kTextFolder.size())];
+    Texts& texts = loaded_->texts[LanguageOf(path)];
     for (const pugi::xml_node& element : list.children()) {
       if (!IsElement(element)) continue;
       const std::string place = Place(path, element.name());

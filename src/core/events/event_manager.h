@@ -32,6 +32,19 @@ struct BusEvent<Tag, void(Args...)> {
   void operator()(Args... args) const { Handlers()(args...); }
 };
 
+// Writes the debug line that starts every turn.
+void LogTurnStart(const Combatant& unit);
+
+// The start of a combatant's turn, which is logged whether anybody listens or not.
+struct TurnStartEvent : BusEvent<struct TurnStartTag, void(Unit*)> {
+  // A template, so that the unit is a Combatant where the event is raised.
+  template <class U>
+  void operator()(U* unit) const {
+    LogTurnStart(*unit);
+    Handlers()(unit);
+  }
+};
+
 #define TAVRIN_EVENT(raise, event, parameters)                           \
   static constexpr BusEvent<struct event##Tag, void parameters> raise{}; \
   static auto& event() { return raise.Handlers(); }
@@ -73,7 +86,8 @@ class EventManager {
   // The course of a battle. UnitDeath is for everyone but the Death.
   TAVRIN_EVENT(BattleStart, OnBattleStartEvent, (int levelIndex, LevelType levelType, int roomID))
   TAVRIN_EVENT(BattleEnd, OnBattleEndEvent, ())
-  TAVRIN_EVENT(TurnStart, OnTurnStartEvent, (Unit* unit))
+  static constexpr TurnStartEvent TurnStart{};
+  static auto& OnTurnStartEvent() { return TurnStart.Handlers(); }
   TAVRIN_EVENT(TurnEnd, OnTurnEndEvent, (Unit* unit))
   TAVRIN_EVENT(UnitDeath, OnUnitDeathEvent, (Unit* unit))
   TAVRIN_EVENT(BossDeathDeath, OnBossDeathDeathEvent, ())

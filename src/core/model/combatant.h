@@ -2,6 +2,7 @@
 
 #include "core/model/effect_name.h"
 #include "core/model/fwd.h"
+#include "core/text/text_key.h"
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/ref.h"
@@ -18,6 +19,8 @@ class Combatant : public Component {
   virtual const Status& GetStatus() const = 0;
   // The ID of the unit's template.
   virtual int GetID() const = 0;
+  // The text key of its name.
+  virtual const TextKey& GetName() const = 0;
   virtual bool IsDead() const = 0;
   // Adds a clone of the buff, cast by the unit of `spellcasterStatus`.
   virtual void AddBuff(const Buff& buff, const Status& spellcasterStatus) = 0;

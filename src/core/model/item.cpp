@@ -8,7 +8,9 @@
 #include "core/model/item_db.h"
 #include "core/model/queries.h"
 #include "core/model/utility.h"
+#include "core/text/lang.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 
 namespace tavrin {
 namespace {
@@ -149,6 +151,7 @@ bool Item::UpdateReplacement(int replacementID) {
 }
 
 void Item::AddBuff(const Buff& buff, Combatant* spellcaster) {
+  LogDebug("Item::AddBuff = {}", Lang::GetValue(GetName()));
   const Status casterStatus = spellcaster ? spellcaster->GetStatus() : Status();
   if (!buff.applyConditions.isTriggerConditionsSatisfied(&casterStatus, &curStatus_)) return;
 
@@ -201,6 +204,7 @@ void Item::RemoveReleasedBuff() {
 }
 
 bool Item::ReleaseBuff(const BuffPtr& buff) {
+  LogDebug("Item RemoveBuff{} remove {}", Lang::GetValue(GetName()), Lang::GetValue(buff->name));
   buff->isReleasing = true;
   for (const EffectPtr& effect : EffectList(buff->releaseEffects)) EventManager::Status(effect->status);
   buff->isReleasing = false;

@@ -4,6 +4,8 @@
 
 #include "core/model/combatant.h"
 #include "core/random/list_extension.h"
+#include "core/text/lang.h"
+#include "engine/log.h"
 
 namespace tavrin {
 
@@ -52,14 +54,18 @@ void Skill::Trigger(const Status* selfStatus, const Status* targetStatus, Trigge
   }
 }
 
-void Skill::ApplyBuff(const Buff& buff, const Status* selfStatus, const Status* targetStatus) {
+void Skill::ApplyBuff(const Buff& buff, const Status* selfStatus, const Status* targetStatus) const {
+  LogDebug("ApplyBuff ");
   if (!DrawChance(buff.applyChance)) return;
   if (!buff.applyConditions.isTriggerConditionsSatisfied(selfStatus, targetStatus)) return;
 
   const Status* receiver = buff.applyTarget == TargetType::Self ? selfStatus : targetStatus;
   if (!receiver || !receiver->unit || receiver->unit->cannotAddNewBuff) return;
+  Combatant& unit = *receiver->unit;
+  LogDebug("Skill {} add buff {} to {}", name.name, Lang::GetValue(buff.name),
+           Lang::GetValue(unit.GetName()));
   const Status nobody;
-  receiver->unit->AddBuff(buff, selfStatus ? *selfStatus : nobody);
+  unit.AddBuff(buff, selfStatus ? *selfStatus : nobody);
 }
 
 }  // namespace tavrin

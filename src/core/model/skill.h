@@ -73,7 +73,7 @@ class Skill {
   // Applies the buffs that belong to the moment.
   void Trigger(const Status* selfStatus, const Status* targetStatus, TriggerTime moment);
   // Gives the buff to the unit of one of the bags, if its chance and conditions allow. Always draws.
-  static void ApplyBuff(const Buff& buff, const Status* selfStatus, const Status* targetStatus);
+  void ApplyBuff(const Buff& buff, const Status* selfStatus, const Status* targetStatus) const;
 };
 TAVRIN_RECORD(Skill, ID, filter, name, desc, intentName, intentDesc, weight, intentIcon, skillAudio,
               skillStartAudio, joinPool, fireWithPreviousSkill, sameSkillFillAtTheSameTime, fireConditions,

@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/log.h"
+
 namespace tavrin {
+
+int ListExtension::PickIndex(int size, SeedKey seedKey) {
+  const int index = RandomManager::GetInstance()->RandomRange0(size, seedKey);
+  if (seedKey == SeedKey::Level) LogDebug("GetRandomnumber{}", index);
+  return index;
+}
 
 // Places are compared rather than elements, so the picking ends even in a list of equal values.
 std::vector<int> ListExtension::PickIndices(int size, int count, SeedKey seedKey, bool canRepeat) {

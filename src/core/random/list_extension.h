@@ -13,7 +13,7 @@ class ListExtension {
   template <class T>
   static T GetRandom(const std::vector<T>& list, SeedKey seedKey) {
     if (list.empty()) return T{};
-    return list[RandomManager::GetInstance()->RandomRange0(static_cast<int>(list.size()), seedKey)];
+    return list[PickIndex(static_cast<int>(list.size()), seedKey)];
   }
 
   // `count` elements. Without repeats, a count that reaches the size gives the list and draws nothing.
@@ -28,6 +28,7 @@ class ListExtension {
   }
 
  private:
+  static int PickIndex(int size, SeedKey seedKey);
   static std::vector<int> PickIndices(int size, int count, SeedKey seedKey, bool canRepeat);
 };
 

@@ -9,10 +9,14 @@
 
 #include "core/model/queries.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/system.h"
 
 namespace tavrin {
 namespace {
+
+// Far above what a 16-bit draw can reach, so that every root seed is one of 65536.
+constexpr int kRootSeedBound = 2'000'000'000;
 
 // The shuffle of the draw pile can be replayed only where everybody must get the same one.
 bool IsSeeded(SeedKey key) {
@@ -47,11 +51,16 @@ int RandomManager::CreateRandomNumber(int max) {
   return static_cast<uint16_t>(Service<Entropy>().Next()) % max;
 }
 
-void RandomManager::CreateRandomSeed() { SetRandomSeed(CreateRandomNumber(INT32_MAX), {}); }
+void RandomManager::CreateRandomSeed() { Restart(CreateRandomNumber(kRootSeedBound), {}); }
 
-void RandomManager::SetChallengeRootSeed(int newSeed) { SetRandomSeed(newSeed, {}); }
+void RandomManager::SetChallengeRootSeed(int newSeed) { Restart(newSeed, {}); }
 
 void RandomManager::SetRandomSeed(int newSeed, const std::vector<RandomSeed>& randomSeeds) {
+  LogDebug("SetRandomSeed = {}", newSeed);
+  Restart(newSeed, randomSeeds);
+}
+
+void RandomManager::Restart(int newSeed, const std::vector<RandomSeed>& randomSeeds) {
   rootSeed_ = newSeed;
   streams_.clear();
   for (const RandomSeed& saved : randomSeeds) Open(saved.key) = saved;

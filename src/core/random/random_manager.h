@@ -52,6 +52,7 @@ class RandomManager {
   std::vector<RandomSeed> GetRandomSeed() const { return streams_; }
 
  private:
+  void Restart(int newSeed, const std::vector<RandomSeed>& randomSeeds);
   RandomSeed& Open(int key);
 
   int rootSeed_ = 0;

@@ -73,6 +73,7 @@ void SaveManager::DeleteKey(std::string_view key, std::string_view file) {
 }
 
 void SaveManager::DeleteFile(std::string_view file) {
+  LogDebug("RemoveFile fileName = {}", FileName(file));
   Section& section = sections_[std::string(file)];
   section.values.clear();
   section.pending = Pending::Delete;

@@ -11,6 +11,7 @@
 #include "core/model/utility.h"
 #include "core/text/lang.h"
 #include "core/text/tokens.h"
+#include "engine/log.h"
 #include "engine/ui/rich_text.h"
 
 namespace tavrin {
@@ -44,15 +45,16 @@ int Adjusted(Status bag, AttributeType attribute, float adjustment) {
 Reading ReadNumber(const AttributeTextData& row, const Status& status, const Status& basicStatus,
                    const Item* item) {
   const AttributeType attribute = row.attributeType;
-  if (row.key == "{atkprecent}") {
-    const int percent = status.GetInt(AttributeType::CurBuffTimesDisplay) * kPercentPerStack;
-    return {percent, percent};
-  }
   if (const float adjustment = HandAdjustment(row.key, item); adjustment != 0) {
     return {Adjusted(status, attribute, adjustment), Adjusted(basicStatus, attribute, adjustment)};
   }
   const int basic = basicStatus.GetInt(attribute);
-  return {attribute == AttributeType::Energy ? basic : status.GetInt(attribute), basic};
+  const Reading reading{attribute == AttributeType::Energy ? basic : status.GetInt(attribute), basic};
+  if (row.key != "{atkprecent}") return reading;
+
+  LogDebug("attributeTextDatas[i].key == {{ atkprecent}} = {}", reading.shown);
+  const int percent = status.GetInt(AttributeType::CurBuffTimesDisplay) * kPercentPerStack;
+  return {percent, percent};
 }
 
 std::string ShowStanding(const AttributeTextData& row, int basic, bool showPositive) {
