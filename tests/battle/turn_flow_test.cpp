@@ -83,6 +83,22 @@ TEST(TurnFlow, AHeroWhoFallsWhileTheVictoryIsPendingOnlyLoses) {
   EXPECT_THAT(battle.outcomes, ElementsAre("GameOver"));
 }
 
+TEST(TurnFlow, ADeathThatFollowsTheHerosIsNoKill) {
+  Arena battle({.cards = Arena::Card(10, "Skill 751"),
+                .skills = R"({"ID": 10, "skillType": "EventSkill", "skillTargetType": "Self",
+                              "effects": ["TakeDamage 5000"]})",
+                .heroEffects = R"("on Dead: Unit 44 FireSkill 10")"});
+  battle.host->rules.modifiers = {AttributeType::DeathAppearedEarlier};
+  int deathsOfTheDeath = 0;
+  const Connection noting = EventManager::OnBossDeathDeathEvent().Connect([&] { ++deathsOfTheDeath; });
+  battle.Start({10}, {kDummy});
+  ASSERT_NE(battle.Death(), nullptr);
+  battle.Play(10);
+  battle.driver.Run(5);
+  EXPECT_EQ(deathsOfTheDeath, 1) << "he strikes himself down after the hero has fallen";
+  EXPECT_THAT(battle.outcomes, ElementsAre("GameOver"));
+}
+
 TEST(TurnFlow, NothingKillsTheHeroOnceHeHasWon) {
   Arena battle({.cards = Arena::Card(10, "Skill 10"),
                 .skills = kSlay,
