@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle_screen/battle_theme.h"
 #include "battle_screen/practice_battle.h"
 #include "battle_screen/units/buff_row.h"
 #include "battle_screen/units/ui_bar.h"
@@ -90,6 +91,22 @@ TEST_F(UnitWidget, ALineGivesWayToTheNextAfterASecond) {
        {std::pair{0.9f, "first"}, {0.2f, "second"}, {1.8f, "second"}, {0.3f, ""}}) {
     battle.Run(seconds);
     EXPECT_EQ(Shown("Speech/Line"), line);
+  }
+}
+
+// A bubble's text has room for three lines of full size. Even the smallest type would hold this rambling
+// in that room, so a bubble taller than the room shows that the shrinking stopped at its floor.
+TEST_F(UnitWidget, ALongLineShrinksNoFurtherThanItsFloorAndItsBubbleHoldsIt) {
+  constexpr float kRoomHeight = 104;
+  std::string rambling;
+  for (int word = 0; word < 60; ++word) rambling += "rambling ";
+  for (const auto& [said, shrinks] : {std::pair{rambling, true}, {std::string("Hm."), false}}) {
+    widget.ShowDialog(said, false);
+    const Text& line = *battle.FindNode("Speech/Line")->Get<Text>();
+    EXPECT_EQ(line.FittedSize().y < line.PreferredHeight(), shrinks) << said;
+    EXPECT_EQ(line.FittedSize().y > kRoomHeight, shrinks) << said;
+    EXPECT_GT(battle.FindNode("Speech/Bubble")->size.y, line.FittedSize().y);
+    battle.Run(3);
   }
 }
 

@@ -105,12 +105,16 @@ TEST_F(TextTest, AWidgetFollowsTheLanguageAndGrowsOnlyOnce) {
 TEST_F(TextTest, AFontShrinksUntilItFitsOrReachesTheFloor) {
   Node& node = engine.GetStage().Canvas().AddChild("Label").Sized({400, 30});
   Text& text = node.Add<Text>("One line", TextStyle{.size = 40});
+  ASSERT_TRUE(text.Overflows());
   FitFontSize(text);
-  EXPECT_EQ(text.style.size, 20);
+  EXPECT_FALSE(text.Overflows());
+  EXPECT_LE(text.FittedSize().y, 30);
+  EXPECT_GT(text.FittedSize().y, 24);
+  EXPECT_EQ(text.style.size, 40);
 
   node.size.y = 3;
-  FitFontSize(text);
-  EXPECT_EQ(text.style.size, kSmallestFontSize);
+  EXPECT_TRUE(text.Overflows());
+  EXPECT_FLOAT_EQ(text.FittedSize().y, text.PreferredHeight() * kSmallestFontSize / 40);
 }
 
 TEST_F(TextTest, APictureIsThatOfTheCurrentLanguage) {

@@ -1,6 +1,7 @@
 #include "battle_screen/units/speech_bubble.h"
 
 #include "battle_screen/battle_theme.h"
+#include "core/text/local_text.h"
 #include "engine/clock.h"
 #include "engine/draw/image.h"
 #include "engine/ui/text.h"
@@ -37,6 +38,7 @@ SpeechBubble::SpeechBubble(Node& node)
   tail_.GetNode().Pin(kBottomRight);
   tail_.flipX = true;
   bubbleDialog_.style.wrap = true;
+  FitFontSize(bubbleDialog_, kSmallestType);
   bubbleDialog_.GetNode().Pin(kCenter, {0, 3});
 }
 
@@ -66,11 +68,8 @@ void SpeechBubble::Update() {
 void SpeechBubble::SetBubbleDialog(const std::string& line) {
   bubbleTime_ = kLineSeconds;
   bubbleDialog_.SetText(line);
-  float& type = bubbleDialog_.style.size;
-  type = theme::kSpeech.size;
-  while (type > kSmallestType && bubbleDialog_.PreferredSize(kTextRoom.x).y > kTextRoom.y) --type;
-
-  const Vec2 needed = bubbleDialog_.PreferredSize(kTextRoom.x);
+  bubbleDialog_.GetNode().size = kTextRoom;
+  const Vec2 needed = bubbleDialog_.FittedSize();
   bubbleDialog_.GetNode().size = {kTextRoom.x, needed.y};
   bubble_.size = Vec2{std::max(needed.x, kTailSize.x * 1.5f), needed.y} + kPadding * 2;
 }

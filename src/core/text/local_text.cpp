@@ -9,13 +9,7 @@
 
 namespace tavrin {
 
-void FitFontSize(Text& text) {
-  constexpr float kMargin = 5;
-  const float room = text.GetNode().Size().y - kMargin;
-  while (text.style.size > kSmallestFontSize && text.PreferredHeight() > room) {
-    text.style.size = std::max(text.style.size - 1, kSmallestFontSize);
-  }
-}
+void FitFontSize(Text& text, float smallest) { text.style.minSize = std::min(smallest, text.style.size); }
 
 void LocalText::LoadText(const SupportLanguage* language) {
   Text& text = Widget();

@@ -14,11 +14,13 @@ class Text;
 // What widgets add to an authored font size, for the sake of small screens.
 inline constexpr float kFontSizeBoost = 6;
 
-// Where the shrinking of a text stops, whether it fits or not.
+// Where the shrinking of a text stops, whether it fits or not, unless the caller names a larger floor.
 inline constexpr float kSmallestFontSize = 10;
 
-// Lowers the font size until the text is a little less high than its rectangle.
-void FitFontSize(Text& text);
+// Lets the text shrink, as far as `smallest`, until it fits its rectangle. Every text of the game that
+// must fit goes this one way; the engine then draws it at the largest size that fits. Its style keeps the
+// full size, so a longer text starts again from there.
+void FitFontSize(Text& text, float smallest = kSmallestFontSize);
 
 // Keeps the Text of its node in the current language.
 class LocalText : public Component {

@@ -177,6 +177,8 @@ Vec2 Text::PreferredSize(float maxWidth) const {
 
 bool Text::Overflows() const { return !Fitted().fitted->FitsIn(GetNode().Size()); }
 
+Vec2 Text::FittedSize() const { return Fitted().fitted->extent; }
+
 float Text::CharacterX(std::size_t index) const {
   const Cache& cache = Fitted();
   const Rect box{{}, GetNode().Size()};

@@ -59,6 +59,8 @@ class Text : public Graphic {
   Vec2 PreferredSize(float maxWidth) const;
   // Whether the text, shrunk as far as it may, spills out of the node's rectangle.
   bool Overflows() const;
+  // The box that the text fills once it has shrunk, as far as it may, to fit the node's rectangle.
+  Vec2 FittedSize() const;
 
   // How far into the rectangle a one-line text's character begins; past the last, where the text ends.
   float CharacterX(std::size_t index) const;

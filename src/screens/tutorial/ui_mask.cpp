@@ -77,7 +77,7 @@ void UIMask::BuildBox() {
   desc.style.align = kTopLeft;
   desc.style.lineSpacing = ProseLineSpacing();
   FitFontSize(desc);
-  desc.GetNode().Pin(kTop, {0, -kHeadRoom}).size.y = desc.PreferredHeight() + 1;
+  desc.GetNode().Pin(kTop, {0, -kHeadRoom}).size.y = desc.FittedSize().y + 1;
 
   float depth = kHeadRoom + desc.GetNode().size.y;
   for (const Legend& legend : info_->legends) {

@@ -99,13 +99,14 @@ Node& AddBackdrop(Node& parent) { return AddPanel(parent, "Backdrop", {}, {"ui/b
 
 Text& AddText(Node& parent, std::string name, std::string text, const theme::TextStyle& style, Vec2 box) {
   TextStyle look{.font = {std::string(style.font)}, .size = style.size};
-  if (box.x > 0 && box.y > 0) look.minSize = style.size * kSmallestShare;
   look.outline = style.outline;
   look.outlineColor = theme::kNight;
   look.tagsAsInk = style.color == theme::kInk;
   Node& node = parent.AddChild(std::move(name)).Sized(box);
   node.anchor = kCenter;
-  return node.Add<Text>(std::move(text), std::move(look), style.color);
+  Text& added = node.Add<Text>(std::move(text), std::move(look), style.color);
+  if (box.x > 0 && box.y > 0) FitFontSize(added, style.size * kSmallestShare);
+  return added;
 }
 
 Text& AddLabel(Node& parent, std::string name, TextKey key, const theme::TextStyle& style, Vec2 box) {
