@@ -40,8 +40,9 @@ class BattleHost {
   virtual bool IsShuffle() const = 0;
   // Whether the draw pile is shown sorted, which hides its order.
   virtual bool IsLibraryReorder() const = 0;
-  // The player's preference.
+  // The player's preferences.
   virtual bool GetCameraShake() const = 0;
+  virtual bool GetMoveSpeedUp() const = 0;
 
   // Where the hero starts the chapter, and the Death's offset from him, in world units.
   virtual Vec2 GetPlayerPos() const = 0;

@@ -37,6 +37,7 @@ bool RunBattleHost::IsCardUnlocked(int itemID) const {
 bool RunBattleHost::IsShuffle() const { return BackPackDB::LoadDB().isShuffle; }
 bool RunBattleHost::IsLibraryReorder() const { return BackPackDB::LoadDB().isLibraryReorder; }
 bool RunBattleHost::GetCameraShake() const { return ArchiveManager::GetInstance()->GetCameraShake(); }
+bool RunBattleHost::GetMoveSpeedUp() const { return ArchiveManager::GetInstance()->GetMoveSpeedUp(); }
 
 Vec2 RunBattleHost::GetPlayerPos() const {
   const Scene* scene = SceneManager::GetInstance()->GetCurrentScene();

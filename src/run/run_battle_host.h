@@ -14,6 +14,7 @@ class RunBattleHost : public Component, public BattleHost {
   bool IsShuffle() const override;
   bool IsLibraryReorder() const override;
   bool GetCameraShake() const override;
+  bool GetMoveSpeedUp() const override;
 
   Vec2 GetPlayerPos() const override;
   Vec2 GetDeathPos() const override;

@@ -248,18 +248,21 @@ TEST(TurnFlow, AResetCancelsWhatIsUnderWay) {
   EXPECT_EQ(battle.Game().selectedUnit, battle.Hero());
 }
 
-TEST(TurnFlow, OnlyAFightStartsTurnsAndTheHeroWalksOn) {
-  Arena battle;
-  battle.Camps().CreatePlayer();
-  EventManager::BattleStart(0, LevelType::Shop, 0);
-  battle.Game().StartMove(18);
-  battle.driver.Run(1);
-  EXPECT_TRUE(battle.Game().IsHeroRunning());
-  battle.driver.Run(2);
-  EXPECT_NEAR(battle.Hero()->GetPosition().x, 18, 0.2);
-  EXPECT_EQ(battle.Hero()->GetUnitState(), UnitState::Stand);
-  EXPECT_EQ(battle.Game().gameState, GameState::BattleStart);
-  EXPECT_EQ(battle.Game().curTurn, 0);
+TEST(TurnFlow, OnlyAFightStartsTurnsAndTheHeroWalksOnAtThePlayersPace) {
+  for (const bool walksFast : {false, true}) {
+    Arena battle;
+    battle.host->walksFast = walksFast;
+    battle.Camps().CreatePlayer();
+    EventManager::BattleStart(0, LevelType::Shop, 0);
+    battle.Game().StartMove(18);
+    battle.driver.Run(1.5f);
+    EXPECT_EQ(battle.Game().IsHeroRunning(), !walksFast);
+    battle.driver.Run(1.5f);
+    EXPECT_NEAR(battle.Hero()->GetPosition().x, 18, 0.01);
+    EXPECT_EQ(battle.Hero()->GetUnitState(), UnitState::Stand);
+    EXPECT_EQ(battle.Game().gameState, GameState::BattleStart);
+    EXPECT_EQ(battle.Game().curTurn, 0);
+  }
 }
 
 // Everything that chance decides in a battle: shuffle, targets, dodges, criticals and intents.

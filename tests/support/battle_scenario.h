@@ -37,6 +37,7 @@ class ScriptedHost : public Component, public BattleHost, public RunQuery {
   RunRules rules{.unitID = 86};
   std::vector<DeckEntry> deck;
   bool shuffles = false;
+  bool walksFast = false;
   float deathHealth = 444;
   float deathHealthAtCheckpoint = 0;
   std::vector<int> specialRooms;
@@ -47,6 +48,7 @@ class ScriptedHost : public Component, public BattleHost, public RunQuery {
   bool IsShuffle() const override { return shuffles; }
   bool IsLibraryReorder() const override { return true; }
   bool GetCameraShake() const override { return true; }
+  bool GetMoveSpeedUp() const override { return walksFast; }
   Vec2 GetPlayerPos() const override { return {}; }
   Vec2 GetDeathPos() const override { return {4, 0}; }
   float GetDeathHealthPoint() const override { return deathHealth; }

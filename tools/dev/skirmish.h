@@ -38,6 +38,7 @@ class Skirmish : public Manager<Skirmish>, public BattleHost {
   bool IsShuffle() const override { return false; }
   bool IsLibraryReorder() const override { return true; }
   bool GetCameraShake() const override { return false; }
+  bool GetMoveSpeedUp() const override { return false; }
   Vec2 GetPlayerPos() const override { return {}; }
   Vec2 GetDeathPos() const override { return {4.4f, 0.4f}; }
   float GetDeathHealthPoint() const override { return deathHealth_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/math.h"
 
 namespace tavrin {
 
@@ -18,6 +19,7 @@ class HeroWalk : public Component {
 
  private:
   GameManager& game_;
+  Vec2 velocity_;
   float duration_ = 0;  // Seconds of walking left.
 };
 

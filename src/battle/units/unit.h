@@ -137,6 +137,8 @@ class Unit : public Combatant, public UnitTemplate {
   UnitState GetUnitState() const { return unitState_; }
   // Plays the state's clip. Dead takes the unit off the board and announces it; nothing follows Dead.
   void SetUnitState(UnitState state);
+  // How fast the figure's clips play; 1 is as they were drawn.
+  void SetAnimationSpeed(float speed);
   // True if the clip has a hit frame. Such a clip waits its turn, and only leaving the board cuts it short.
   bool PlayAnimationAttack(AnimationType animation);
   // Turns the figure round. Rigs are drawn facing the side that they usually fight.

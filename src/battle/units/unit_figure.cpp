@@ -55,6 +55,10 @@ Routine Unit::Move(Vec2 target) {
   SetPosition(target);
 }
 
+void Unit::SetAnimationSpeed(float speed) {
+  if (animator_) animator_->speed = speed;
+}
+
 void Unit::SetUnitState(UnitState state) {
   if (state == UnitState::None || state == unitState_ || IsDead()) return;
   unitState_ = state;
