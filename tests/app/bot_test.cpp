@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/units/unit_db.h"
+#include "battle_screen/practice_battle.h"
 #include "engine/animation/rig.h"
 
 namespace tavrin {
@@ -34,6 +35,20 @@ TEST(BotTest, ASeedReplaysItsRun) {
   const RunReport second = PlayRun(plan);
   EXPECT_EQ(first.gameSeconds, second.gameSeconds);
   EXPECT_EQ(first.detail, second.detail);
+}
+
+// Let go between the hand and the board, a card stays on the pointer and keeps the others out of reach.
+TEST(BotTest, PutsBackACardThatAFumbleLeftOnThePointer) {
+  using namespace practice;
+  Battle battle({kGuard, kStrike});
+  const PanelLayout& layout = battle.panel.layout;
+  battle.hands.Lift(battle.InHand(kGuard));
+  battle.Glide({900, (layout.ReturnHeight() + layout.LeaveHeight()) / 2});
+  battle.Release();
+  ASSERT_TRUE(battle.screen.GetSelectedUICard());
+
+  EXPECT_TRUE(battle.hands.Play(battle.InHand(kStrike), &battle.Foe()));
+  battle.Settle();
 }
 
 TEST(BotTest, AHitFrameThatNeverComesIsReportedAsAStall) {

@@ -50,6 +50,27 @@ TEST(MainMenu, OffersContinueAndHistoryOnlyWhenThereIsSomethingBehindThem) {
                                     "Compendium", "Settings"));
 }
 
+TEST(MainMenu, EveryEntryOpensItsScreen) {
+  Sandbox game;
+  StartFirstRun(game);
+  EventManager::GameOver();
+  ReturnToMenu(game);
+  const struct {
+    const char *entry, *screen, *close;
+  } entries[] = {{"History", "RunHistory", "RunHistory/Close"},
+                 {"Achievements", "AchievementList", "AchievementList/Close"},
+                 {"Compendium", "Compendium/Header", "Compendium/Close"},
+                 {"Settings", "Options", "Options/Return"}};
+  for (const auto& [entry, screen, close] : entries) {
+    SCOPED_TRACE(entry);
+    game.Click(std::string("MainMenu/") + entry);
+    EXPECT_TRUE(game.FindNode(screen));
+    game.Click(close);
+    game.Step();
+    EXPECT_FALSE(game.FindNode(screen));
+  }
+}
+
 TEST(MainMenu, HidesContinueWhenRunsAreListedButNoneIsCurrent) {
   Sandbox game;
   StartFirstRun(game);

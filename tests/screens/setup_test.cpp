@@ -34,6 +34,11 @@ TEST(Setup, StartsTheRunThatItShows) {
     game.Click(button);
   }
   const std::string seed = Reads(game, "Setup/Seed");
+  // The seed is only shown: the window that a click on it could open asks for the player's name.
+  const Node& label = *game.FindNode("Setup/Seed");
+  EXPECT_FALSE(game.PointOn(label));
+  game.Click(label.GlobalRect().Center());
+  EXPECT_FALSE(game.FindNode("NameWindow"));
   SetOut(game);
 
   auto* archives = ArchiveManager::GetInstance();

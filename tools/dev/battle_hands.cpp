@@ -21,6 +21,7 @@
 #include "battle_screen/ui_fight_panel.h"
 #include "battle_screen/units/ui_fight_unit.h"
 #include "core/events/event_manager.h"
+#include "engine/input/input.h"
 #include "engine/ui/text.h"
 #include "widgets/cards/ui_item.h"
 #include "widgets/cards/ui_item_panel.h"
@@ -133,8 +134,12 @@ bool BattleHands::CanUseHeroSkill() {
   return button.IsActiveAndEnabled() && button.IsInteractable();
 }
 
-// Takes the pointer off the cards, so that none is enlarged or pushed aside.
+// Takes the pointer off the cards, so that none is enlarged or pushed aside. A card let go between the hand
+// and the board stays on the pointer, keeping the others out of reach, until a right click puts it back.
 void BattleHands::Rest() {
+  const UIFightItem* selected = Screen().GetSelectedUICard();
+  if (selected && selected->IsHeld() && !Input::GetMouseButton(MouseButton::Left))
+    driver_.Click(Input::MousePosition(), MouseButton::Right);
   if (Screen().GetPointerEnterUICard()) driver_.Leave();
 }
 

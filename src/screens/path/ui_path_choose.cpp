@@ -38,8 +38,8 @@ constexpr float kChoiceDelay = 0.5f;
 // A restart replaces the map, so the chapter is looked up afresh each time.
 Scene& Chapter() { return *SceneManager::GetInstance()->GetCurrentScene(); }
 
-// Things cross a wider canvas in the same time.
-float SpeedScale() { return UIManager::GetInstance()->GetCanvasWidth() / kLayoutSize.x; }
+// Things cross a wider canvas in the same time, and a narrower one no slower.
+float SpeedScale() { return std::max(UIManager::GetInstance()->GetCanvasWidth() / kLayoutSize.x, 1.f); }
 
 Sprite PointIcon(const Scene& scene, int step) {
   if (step == scene.GetLastIndex()) {
