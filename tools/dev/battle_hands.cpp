@@ -193,10 +193,12 @@ bool BattleHands::Consume(const ItemPtr& card) {
 void BattleHands::Press(const Node& button) {
   Rest();
   const Ref<const Node> waitedFor = &button;
-  if (!driver_.WaitUntil([&] { return !waitedFor || driver_.PointOn(*waitedFor); }, kPatience) ||
-      !waitedFor) {
-    throw std::runtime_error("the button is out of the pointer's reach");
+  // The game may take a button back while he reaches for it, as when the battle ends meanwhile.
+  const auto isWithdrawn = [&] { return !waitedFor || !waitedFor->IsActiveInScene(); };
+  if (!driver_.WaitUntil([&] { return isWithdrawn() || driver_.PointOn(*waitedFor); }, kPatience)) {
+    throw std::runtime_error(fmt::format("the button {} is out of the pointer's reach", button.name));
   }
+  if (isWithdrawn()) return;
   driver_.Click(button);
   driver_.Leave();
 }

@@ -129,12 +129,13 @@ bool Tactics::BurnForEnergy(BattleHands& hands, const std::vector<Play>& plays) 
   return true;
 }
 
-void Tactics::Move(BattleHands& hands) {
+void Tactics::Move(BattleHands& hands, bool mayPlayTheLastCard) {
   const int turn = GameManager::GetInstance()->curTurn;
   if (turn != turn_) *this = {};
   turn_ = turn;
 
-  const bool mayAct = ++moves_ <= kMostMovesInATurn && CardManager::GetInstance()->GetLifeCount() > 1;
+  const bool mayAct =
+      ++moves_ <= kMostMovesInATurn && (mayPlayTheLastCard || CardManager::GetInstance()->GetLifeCount() > 1);
   const std::vector<Play> plays = mayAct ? Plays(hands) : std::vector<Play>();
   const auto best = std::ranges::find_if(
       plays, [](const Play& play) { return play.worth > 0 && BattleHands::CanPlay(play.card); });

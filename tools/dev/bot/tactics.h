@@ -13,8 +13,9 @@ class Unit;
 // earn more than that.
 class Tactics {
  public:
-  // Makes one move: a card, the hero's skill or the end of the turn.
-  void Move(BattleHands& hands);
+  // Makes one move: a card, the hero's skill or the end of the turn. The last card is kept, since playing it
+  // is death, unless he may play it.
+  void Move(BattleHands& hands, bool mayPlayTheLastCard = false);
 
  private:
   struct Play {

@@ -32,6 +32,8 @@ constexpr int kMostPurchases = 4;
 constexpr int kComfortableDeck = 35;
 constexpr int kLoopsBeforeGivingUp = 2;
 constexpr int kTurnsBeforeGivingUp = 40;
+// A hero whom nothing can hurt outlasts his giving up. Then he fights again, and spends even his last card.
+constexpr int kTurnsBeforeSpendingTheLastCard = 60;
 
 // Endless runs and stalemates have to end somehow: he stops defending himself.
 bool HasGivenUp() {
@@ -146,6 +148,8 @@ void Wayfarer::Answer() {
 void Wayfarer::Fight() {
   if (BattleHands::IsAsking()) return hands_.Answer(whim_());
   if (!BattleHands::IsPlayersMove()) return;
+  if (GameManager::GetInstance()->curTurn > kTurnsBeforeSpendingTheLastCard)
+    return tactics_.Move(hands_, true);
   if (HasGivenUp()) return hands_.EndTurn();
   tactics_.Move(hands_);
 }
