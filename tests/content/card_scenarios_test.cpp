@@ -302,7 +302,7 @@ TEST(HeroTest, TheWardenGuardsByHerEquipment) {
   EXPECT_FALSE(bout.Hero()->IsHeroSkillConditionsSatisfied());
   bout.EndTurn();
   bout.UseHeroSkill();
-  EXPECT_EQ(bout.Guarded(), 9 + 5);
+  EXPECT_EQ(bout.Guarded(), 9 + 3 + 1);
   EXPECT_FALSE(bout.Hero()->IsHeroSkillConditionsSatisfied());
 }
 

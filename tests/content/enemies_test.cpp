@@ -257,6 +257,22 @@ TEST(TheDeath, HeChangesWithEachBandFromTheTurnAfter) {
   EXPECT_THAT(battle.outcomes, ElementsAre("KillDeath"));
 }
 
+// The house rule that lets his blows through is the only thing between the hero's block and his scythe.
+TEST(TheDeath, HisBlowsPassThroughBlockOnlyUnderTheirHouseRule) {
+  std::vector<int> lost;
+  for (const bool piercing : {false, true}) {
+    Encounter battle;
+    battle.host->rules.modifiers = {AttributeType::DeathAppearedEarlier};
+    if (piercing) battle.host->rules.modifiers.push_back(AttributeType::DeathUnblockableDamage);
+    battle.Meet({kToad});
+    battle.Hero()->SetBasicAttribute(AttributeType::Defense, 100);
+    const int before = battle.Life();
+    battle.EndTurn();
+    lost.push_back(before - battle.Life());
+  }
+  EXPECT_THAT(lost, ElementsAre(0, 6));
+}
+
 // Calls him early, spends on him all the cards it can spare, and then finishes the room.
 TEST(TheDeath, ADeckBuiltForItWearsHimDownInEasyRooms) {
   constexpr int kCutCard = 1, kHeaveCard = 4, kItWasHimCard = 163;
