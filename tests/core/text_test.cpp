@@ -132,6 +132,9 @@ TEST_F(TextTest, NumbersAreColouredAgainstTheirStandingValue) {
   EXPECT_EQ(Replace("{atk}", "Damage 6", "Damage 6"), "[A 6]");
   EXPECT_EQ(Replace("{atk}", "Damage 8", "Damage 6", true), "[A 6]");
   EXPECT_EQ(Replace("{energy}", "Energy 5", "Energy 2"), "[E 2]");
+  // A weakened blow deals nothing rather than less than nothing.
+  EXPECT_EQ(Replace("{atk}", "Damage 0, Damage -1", "Damage 0"), "[A 0]");
+  EXPECT_EQ(Replace("{atk}", "Damage 2, Damage -3", "Damage 2"), "[FB4E00 0]");
   EXPECT_EQ(Replace("a {Inherent} {odd} } {atk", "", ""), "a [K Inherent] {odd} } {atk");
 }
 

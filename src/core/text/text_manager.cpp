@@ -42,15 +42,22 @@ int Adjusted(Status bag, AttributeType attribute, float adjustment) {
   return bag.GetInt(attribute);
 }
 
+// A blow deals no less than nothing, whatever weakens it, and its number says so.
+Reading AsDealt(AttributeType attribute, Reading reading) {
+  if (attribute == AttributeType::Damage) reading.shown = std::max(reading.shown, 0);
+  return reading;
+}
+
 Reading ReadNumber(const AttributeTextData& row, const Status& status, const Status& basicStatus,
                    const Item* item) {
   const AttributeType attribute = row.attributeType;
   if (const float adjustment = HandAdjustment(row.key, item); adjustment != 0) {
-    return {Adjusted(status, attribute, adjustment), Adjusted(basicStatus, attribute, adjustment)};
+    return AsDealt(attribute,
+                   {Adjusted(status, attribute, adjustment), Adjusted(basicStatus, attribute, adjustment)});
   }
   const int basic = basicStatus.GetInt(attribute);
   const Reading reading{attribute == AttributeType::Energy ? basic : status.GetInt(attribute), basic};
-  if (row.key != "{atkprecent}") return reading;
+  if (row.key != "{atkprecent}") return AsDealt(attribute, reading);
 
   LogDebug("attributeTextDatas[i].key == {{ atkprecent}} = {}", reading.shown);
   const int percent = status.GetInt(AttributeType::CurBuffTimesDisplay) * kPercentPerStack;
