@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "widgets/cards/ui_item.h"
 #include "widgets/cards/ui_item_panel.h"
+#include "widgets/ui_button.h"
 #include "widgets/ui_manager.h"
 
 namespace tavrin {
@@ -240,6 +241,16 @@ TEST(AutomaticPlays, HappenAtTheStartOrReturnToTheHandIfRefused) {
   }
   EXPECT_EQ(TextAt(battle, "Speech/Line"), Lang::GetValue("PopupDesc9"));
   EXPECT_TRUE(battle.panel.hand.WidgetOf(battle.InHand(kCursed))->GetInteractive());
+}
+
+TEST(HeroSkill, IsOfferedUnlessTheHouseRulesForbidIt) {
+  for (const bool forbidden : {false, true}) {
+    const std::vector<AttributeType> rules =
+        forbidden ? std::vector{AttributeType::UnableUseHeroSkill} : std::vector<AttributeType>{};
+    Battle battle({kGuard}, {kWall}, kKnight, rules);
+    EXPECT_EQ(battle.panel.controls.heroSkillButton.GetNode().IsActiveInScene(), !forbidden);
+    EXPECT_EQ(BattleHands::CanUseHeroSkill(), !forbidden);
+  }
 }
 
 TEST(HeroSkill, PlaysTheCopyThatStandsBesideTheHero) {

@@ -147,10 +147,14 @@ class Arrivals {
 class Battle : public Application, public Driver {
  public:
   // The first five cards are the hand. Ten guards lie beneath the given ones.
-  explicit Battle(std::vector<int> deck, std::vector<int> foes = {kWall}, int heroID = kKnight)
+  explicit Battle(std::vector<int> deck, std::vector<int> foes = {kWall}, int heroID = kKnight,
+                  std::vector<AttributeType> modifiers = {})
       : Application(World(), {.entropy = std::make_shared<SeededEntropy>(1)}),
         Driver(GetEngine()),
-        skirmish(Skirmish::Open(GetEngine(), {heroID, Padded(std::move(deck)), std::move(foes)})),
+        skirmish(Skirmish::Open(GetEngine(), {.heroID = heroID,
+                                              .deck = Padded(std::move(deck)),
+                                              .foes = std::move(foes),
+                                              .modifiers = std::move(modifiers)})),
         game(*GameManager::GetInstance()),
         piles(*CardManager::GetInstance()),
         screen(*UIBattleManager::GetInstance()),

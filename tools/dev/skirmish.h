@@ -16,6 +16,8 @@ struct SkirmishSetup {
   // Unit IDs, left to right.
   std::vector<int> foes;
   std::string landscape;
+  // The house rules of the run that it stands for.
+  std::vector<AttributeType> modifiers;
 };
 
 // One battle with no run around it, on the real battle screen: for looking at, testing and timing that
@@ -32,7 +34,7 @@ class Skirmish : public Manager<Skirmish>, public BattleHost {
   void Fight(const std::vector<UnitData>& slots);
   int BattlesEnded() const { return battlesEnded_; }
 
-  RunRules GetRunRules() const override { return {.unitID = setup_.heroID}; }
+  RunRules GetRunRules() const override { return {.unitID = setup_.heroID, .modifiers = setup_.modifiers}; }
   std::vector<DeckEntry> GetDeck() const override;
   bool IsCardUnlocked(int) const override { return true; }
   bool IsShuffle() const override { return false; }
