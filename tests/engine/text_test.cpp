@@ -58,6 +58,8 @@ TEST(LineBreaks, FallWhereAReaderExpectsThem) {
       {U"获得四点格挡。\n抽牌", 5, "获得四点|格挡。|抽牌|"},
       {U"获得（格挡）", 3, "获得|（格|挡）|"},
       {U"造成120点", 4, "造成|120点|"},
+      {U"获得格挡（0）", 6, "获得格|挡（0）|"},
+      {U"每回合力量+3。", 6, "每回合力|量+3。|"},
       {U"", 4, ""},
   };
   for (const auto& [text, width, expected] : cases) {

@@ -29,10 +29,16 @@ bool MayBreakBefore(std::u32string_view text, std::size_t index) {
          !IsAmong(kNeverLast, before);
 }
 
-// Whether one ideograph and its punctuation are all that is left of the paragraph.
+// Whether what is left of the paragraph is too little to stand on a line of its own: an ideograph, or a
+// number or bracket that clings to one, with the punctuation that follows. Words are left alone.
 bool IsOrphan(std::u32string_view text, std::size_t index) {
-  const std::size_t next = text.find_first_not_of(kNeverFirst, index + 1);
-  return IsWide(text[index]) && (next == std::u32string_view::npos || text[next] == U'\n');
+  constexpr int kLonelyCharacters = 2;
+  int characters = 0;
+  for (std::size_t at = index; at < text.size() && text[at] != U'\n'; ++at) {
+    if (IsSpace(text[at])) return false;
+    if (!IsAmong(kNeverFirst, text[at]) && ++characters > kLonelyCharacters) return false;
+  }
+  return true;
 }
 
 // Where the line that starts at `begin` stops: at a line feed, the text's end or the next line's start.
