@@ -14,37 +14,39 @@ using enum KeyCode;
 
 constexpr float kIndent = 64;
 
-constexpr std::pair<KeyCode, std::string_view> kKeyNames[] = {{None, "—"},
-                                                              {Backspace, "Backspace"},
-                                                              {Tab, "Tab"},
-                                                              {Return, "Return"},
-                                                              {Pause, "Pause"},
-                                                              {Escape, "Esc"},
-                                                              {Space, "Space"},
-                                                              {Delete, "Delete"},
-                                                              {KeypadPeriod, "Keypad ."},
-                                                              {KeypadDivide, "Keypad /"},
-                                                              {KeypadMultiply, "Keypad *"},
-                                                              {KeypadMinus, "Keypad -"},
-                                                              {KeypadPlus, "Keypad +"},
-                                                              {KeypadEnter, "Keypad Enter"},
-                                                              {KeypadEquals, "Keypad ="},
-                                                              {UpArrow, "Up Arrow"},
-                                                              {DownArrow, "Down Arrow"},
-                                                              {RightArrow, "Right Arrow"},
-                                                              {LeftArrow, "Left Arrow"},
-                                                              {Insert, "Insert"},
-                                                              {Home, "Home"},
-                                                              {End, "End"},
-                                                              {PageUp, "Page Up"},
-                                                              {PageDown, "Page Down"},
-                                                              {CapsLock, "Caps Lock"},
-                                                              {RightShift, "Right Shift"},
-                                                              {LeftShift, "Left Shift"},
-                                                              {RightControl, "Right Ctrl"},
-                                                              {LeftControl, "Left Ctrl"},
-                                                              {RightAlt, "Right Alt"},
-                                                              {LeftAlt, "Left Alt"}};
+// Named keys are read in the player's language; letters, digits and signs stand as they are.
+constexpr std::pair<KeyCode, std::string_view> kKeyNames[] = {
+    {Backspace, "KeyLabelBackspace"},
+    {Tab, "KeyLabelTab"},
+    {Return, "KeyLabelReturn"},
+    {Pause, "KeyLabelPause"},
+    {Escape, "KeyLabelEscape"},
+    {Space, "KeyLabelSpace"},
+    {Delete, "KeyLabelDelete"},
+    {KeypadPeriod, "KeyLabelKeypadPeriod"},
+    {KeypadDivide, "KeyLabelKeypadDivide"},
+    {KeypadMultiply, "KeyLabelKeypadMultiply"},
+    {KeypadMinus, "KeyLabelKeypadMinus"},
+    {KeypadPlus, "KeyLabelKeypadPlus"},
+    {KeypadEnter, "KeyLabelKeypadEnter"},
+    {KeypadEquals, "KeyLabelKeypadEquals"},
+    {UpArrow, "KeyLabelUpArrow"},
+    {DownArrow, "KeyLabelDownArrow"},
+    {RightArrow, "KeyLabelRightArrow"},
+    {LeftArrow, "KeyLabelLeftArrow"},
+    {Insert, "KeyLabelInsert"},
+    {Home, "KeyLabelHome"},
+    {End, "KeyLabelEnd"},
+    {PageUp, "KeyLabelPageUp"},
+    {PageDown, "KeyLabelPageDown"},
+    {CapsLock, "KeyLabelCapsLock"},
+    {RightShift, "KeyLabelRightShift"},
+    {LeftShift, "KeyLabelLeftShift"},
+    {RightControl, "KeyLabelRightControl"},
+    {LeftControl, "KeyLabelLeftControl"},
+    {RightAlt, "KeyLabelRightAlt"},
+    {LeftAlt, "KeyLabelLeftAlt"},
+};
 
 constexpr std::pair<std::string_view, KeyCode> kKeyTokens[] = {
     {"{up}", W}, {"{down}", S}, {"{left}", A}, {"{right}", D}, {"{choose}", F}};
@@ -95,13 +97,15 @@ int Wrapped(int index, int step, int count) {
 }
 
 std::string KeyName(KeyCode key) {
+  if (key == None) return "—";
   for (const auto& [code, name] : kKeyNames) {
-    if (code == key) return std::string(name);
+    if (code == key) return Lang::GetValue(name);
   }
   const auto after = [key](KeyCode first) { return static_cast<int>(key) - static_cast<int>(first); };
   if (key >= A && key <= Z) return {static_cast<char>('A' + after(A))};
   if (key > Space && key < Delete) return {static_cast<char>(key)};
-  if (key >= Keypad0 && key <= Keypad9) return fmt::format("Keypad {}", after(Keypad0));
+  if (key >= Keypad0 && key <= Keypad9)
+    return fmt::format("{} {}", Lang::GetValue("KeyLabelKeypad"), after(Keypad0));
   if (key >= F1 && key <= F12) return fmt::format("F{}", after(F1) + 1);
   return fmt::format("#{}", static_cast<int>(key));
 }
