@@ -11,6 +11,8 @@ namespace {
 
 constexpr Vec2 kSize{270, 44};
 constexpr Vec2 kHeartSize{92, 88};
+// The count shrinks to stay inside the heart's round lobes, where three digits would reach past its edge.
+constexpr Vec2 kCountBox{60, 56};
 const Sprite kPip{"battle/life_card"};
 constexpr Vec2 kPipSize{18, 26};
 // The little cards lie between these margins of the frame, and overlap when they must.
@@ -31,7 +33,7 @@ LifeCounter& LifeCounter::AddTo(Node& parent) {
 LifeCounter::LifeCounter(Node& node)
     : heart_(
           AddPicture(node, "Heart", {"battle/life_heart"}, kHeartSize).GetNode().At({-kSize.x / 2 - 8, -2})),
-      lifeT_(AddText(heart_, "Count", "0", theme::kIntentNumber, {74, 56})) {
+      lifeT_(AddText(heart_, "Count", "0", theme::kIntentNumber, kCountBox)) {
   lifeT_.GetNode().At({0, 5});
 }
 

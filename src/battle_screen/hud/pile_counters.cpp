@@ -15,6 +15,8 @@ namespace {
 
 // From the middle of the draw pile.
 constexpr Vec2 kPreviewOffset{70, 300};
+// Inside the badge's rim: a thick deck's three digits shrink rather than touch it.
+constexpr Vec2 kCountBox{50, 44};
 
 PileCounters::Pile AddPile(Node& layer, std::string name, const Sprite& picture, Vec2 corner, Vec2 offset) {
   UIButton& button = AddPictureButton(layer, std::move(name), picture, {}, {170, 200});
@@ -22,7 +24,7 @@ PileCounters::Pile AddPile(Node& layer, std::string name, const Sprite& picture,
   node.anchor = corner;
   Node& badge = AddPicture(node, "Badge", {"battle/pile_count"}).GetNode();
   badge.At({corner == kBottomLeft ? 50.f : -50.f, -56});
-  return {button, AddText(badge, "Count", "0", theme::kNumber, {58, 48})};
+  return {button, AddText(badge, "Count", "0", theme::kNumber, kCountBox)};
 }
 
 void SetCount(PileCounters::Pile& pile, int count) {
