@@ -14,6 +14,9 @@ namespace {
 
 constexpr Vec2 kNicheSize{320, 420};
 constexpr float kNicheStep = 340;
+constexpr Vec2 kFigureBox{288, 330};
+constexpr Vec2 kNameBox{290, 60};
+constexpr Vec2 kLockSize{64, 64};
 
 }  // namespace
 
@@ -40,10 +43,17 @@ Node& UIChoosePlayer::AddHero(Node& parent, const HeroData& hero) {
                     .GetNode();
   Node& frame = AddPicture(niche, "Selected", theme::kPlateLit, kNicheSize).GetNode();
   frame.SetActive(false);
-  AddPicture(niche, "Icon", hero.IsAvailable() ? hero.icon : hero.lockIcon, kNicheSize * 0.9f)
-      .preserveAspect = true;
-  choosePlayerInfos.push_back({hero.unitID, &frame, hero.unlockCondition,
-                               UnitDB::LoadDB().GetUnitByID(hero.unitID)->desc, hero.IsAvailable()});
+  Image& figure = AddPicture(niche, "Icon", hero.IsAvailable() ? hero.icon : hero.lockIcon, kFigureBox);
+  figure.preserveAspect = true;
+  figure.GetNode().Pin(kTop, {0, -12});
+  const UnitTemplate& unit = *UnitDB::LoadDB().GetUnitByID(hero.unitID);
+  // A locked hero is a silhouette with a padlock; his name is told only once he can be chosen.
+  if (hero.IsAvailable()) {
+    AddLabel(niche, "Name", unit.unitName, theme::kCaption, kNameBox).GetNode().Pin(kBottom, {0, 14});
+  } else {
+    AddPicture(niche, "Lock", Sprite{"icon/gold/padlock"}, kLockSize).GetNode().Pin(kBottom, {0, 24});
+  }
+  choosePlayerInfos.push_back({hero.unitID, &frame, hero.unlockCondition, unit.desc, hero.IsAvailable()});
   return niche;
 }
 
