@@ -54,9 +54,10 @@ std::vector<MaskInfo> AuthorMasks() {
        .side = kLeft},
       {.key = TextKey{"UI76"},
        .title = TextKey{"HintBoss"},
-       .maskSize = {200, 96},
+       // Round the boss's medallion at the end of the path in the top bar.
+       .maskSize = {124, 92},
        .anchor = kTop,
-       .maskPos = {312, -48},
+       .maskPos = {339, -46},
        .side = kBottom,
        // Beneath the boss, the text would cover the roads that it asks the player to weigh.
        .boxAnchor = Vec2{0.5f, 0.75f}},
@@ -66,7 +67,8 @@ std::vector<MaskInfo> AuthorMasks() {
        .maskSize = {560, 570},
        .maskPos = {220, 135},
        .targetOffset = {0, 265},
-       .side = kBottom},
+       // Beneath the prop, the text would hide the button that it tells the player to press when done.
+       .side = kLeft},
 
       {.key = TextKey{"UI77"},
        .title = TextKey{"HintHand"},

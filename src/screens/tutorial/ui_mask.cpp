@@ -103,7 +103,8 @@ void UIMask::SetMask(const Rect& hole) {
   Cover(*maskRects_[1], {{hole.max.x, 0}, canvas});
   Cover(*maskRects_[2], {hole.At(kTopLeft), {hole.max.x, canvas.y}});
   Cover(*maskRects_[3], {{hole.min.x, 0}, hole.At(kBottomRight)});
-  Cover(*border_, {hole.min - kBorderGlow, hole.max + kBorderGlow});
+  // Where the hole meets the canvas's edge, the frame draws in to stay whole.
+  Cover(*border_, Rect{hole.min - kBorderGlow, hole.max + kBorderGlow}.Intersection({{0, 0}, canvas}));
 }
 
 void UIMask::PlaceArrowAndBox() {
