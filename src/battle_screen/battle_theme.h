@@ -15,6 +15,8 @@ inline constexpr Color kPlainCost{0.884f, 0.864f, 0.844f};
 
 inline constexpr TextStyle kGaugeNumber{"title", 24, kPaleGold, 2.5f};
 inline constexpr TextStyle kBadgeNumber{"title", 30, kPaleGold, 2.5f};
+// The stacks of a buff, in its green or red on the dark ground under the figures.
+inline constexpr TextStyle kStackNumber{"title", 30, kPaleGold, 3.5f};
 inline constexpr TextStyle kIntentNumber{"title", 42, kPaleGold, 3.5f};
 inline constexpr TextStyle kOrbNumber{"title", 72, kPaleGold, 4};
 inline constexpr TextStyle kFloatingNumber{"title", 56, kPaleGold, 3.5f};

@@ -21,8 +21,8 @@ constexpr float kBuffOffset = 4;
 UIBuff::UIBuff(Node& node)
     : iconI_(AddPicture(node, "Icon", {}, kIconSize)),
       echo_(node.AddChild("Echo").Fill().Add<Echo>()),
-      durationT_(AddText(node, "Times", {}, theme::kGaugeNumber)) {
-  durationT_.GetNode().At({16, -17});
+      durationT_(AddText(node, "Times", {}, theme::kStackNumber)) {
+  durationT_.GetNode().At({18, -18});
   UITrigger::AddTo(node, [this]() -> Node* {
     if (UIBattleManager::GetInstance()->GetSelectedUICard()) return nullptr;
     return &CreateBuffInfo(*buff, GetNode().GlobalRect());
