@@ -1,5 +1,7 @@
 #include "screens/perks/ui_perk_panel.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "core/text/lang.h"
@@ -17,6 +19,12 @@ constexpr float kFrameHeight = 264;
 constexpr Vec2 kEntrySize{620, 140};
 constexpr Vec2 kEntryPitch{636, 152};
 constexpr Vec2 kPipSize{30, 30};
+constexpr Vec2 kIconSize{84, 84};
+
+// In the order of PerkType: what each kind of perk would strengthen.
+constexpr std::array<const char*, 8> kPerkIcons{
+    "icon/buff/heart-plus", "icon/buff/candlebright", "icon/buff/breastplate", "icon/buff/biceps",
+    "icon/buff/sword-spin", "icon/buff/dripping-goo", "icon/buff/eye-target",  "icon/buff/ram"};
 
 // A stored level may lie beyond the authored ones; it then gives what the last of them does.
 float ValueOf(const Perk& perk) {
@@ -33,9 +41,11 @@ UIPerk& UIPerk::AddTo(Node& parent, std::string name) {
   entry.plate_ = &AddPicture(node, "Plate", theme::kPlate, kEntrySize);
   entry.cursor_ = &AddPicture(node, "Cursor", theme::kPlateLit, kEntrySize).GetNode();
   entry.cursor_->Add<FadeIn>();
-  entry.descT_ = &AddText(node, "Text", {}, theme::kBody, {430, 116});
+  entry.iconI_ = &AddPicture(node, "Icon", {}, kIconSize);
+  entry.iconI_->GetNode().Pin(kLeft, {26, 0});
+  entry.descT_ = &AddText(node, "Text", {}, theme::kBody, {340, 116});
   entry.descT_->style.align = kLeft;
-  entry.descT_->GetNode().Pin(kLeft, {32, 0});
+  entry.descT_->GetNode().Pin(kLeft, {128, 0});
   entry.pips_ = &node.AddChild("Levels").Pin(kRight, {-46, 0});
   return entry;
 }
@@ -46,6 +56,7 @@ bool UIPerk::Init(Perk& shown) {
   const std::string detail =
       shown.showType == ShowType::Value ? fmt::format("{:g}", ValueOf(shown)) : Lang::GetValue(shown.desc);
   descT_->SetText(Lang::GetValue(shown.perkName) + detail);
+  iconI_->sprite = Sprite{kPerkIcons.at(static_cast<std::size_t>(shown.perkType))};
   plate_->GetNode().SetActive(!isComplete_);
   CursorOff();
 

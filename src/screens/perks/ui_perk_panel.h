@@ -33,6 +33,7 @@ class UIPerk : public Component {
   Ref<Image> plate_;
   Ref<Node> cursor_;
   Ref<Node> pips_;
+  Ref<Image> iconI_;
   Ref<Text> descT_;
   bool isComplete_ = false;
 };
