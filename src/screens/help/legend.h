@@ -10,6 +10,8 @@ namespace tavrin {
 struct Legend {
   Sprite picture;
   TextKey text;
+  // A square picture, such as a card's art, is set in a thin gold frame as it is on the card.
+  bool framed = false;
 };
 
 // The picture at the left and the text beside it. The row grows with its text, beyond `size` if it must.
