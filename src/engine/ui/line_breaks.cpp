@@ -29,16 +29,27 @@ bool MayBreakBefore(std::u32string_view text, std::size_t index) {
          !IsAmong(kNeverLast, before);
 }
 
-// Whether what is left of the paragraph is too little to stand on a line of its own: an ideograph, or a
-// number or bracket that clings to one, with the punctuation that follows. Words are left alone.
+// Whether what is left of the paragraph is too little to stand on a line of its own: one or two ideographs,
+// or a bracketed number, with the punctuation around them. A number counts as one, however many its digits;
+// brackets and stops count for nothing. Words are left alone.
 bool IsOrphan(std::u32string_view text, std::size_t index) {
   constexpr int kLonelyCharacters = 2;
   int characters = 0;
   for (std::size_t at = index; at < text.size() && text[at] != U'\n'; ++at) {
-    if (IsSpace(text[at])) return false;
-    if (!IsAmong(kNeverFirst, text[at]) && ++characters > kLonelyCharacters) return false;
+    const char32_t c = text[at];
+    if (IsSpace(c)) return false;
+    const bool sameNumber = IsDigit(c) && at > index && IsDigit(text[at - 1]);
+    if (IsAmong(kNeverFirst, c) || IsAmong(kNeverLast, c) || sameNumber) continue;
+    if (++characters > kLonelyCharacters) return false;
   }
   return true;
+}
+
+// The width of the paragraph from `index` to its end.
+float RestWidth(std::u32string_view text, std::span<const float> advances, std::size_t index) {
+  float width = 0;
+  for (; index < text.size() && text[index] != U'\n'; ++index) width += advances[index];
+  return width;
 }
 
 // Where the line that starts at `begin` stops: at a line feed, the text's end or the next line's start.
@@ -51,7 +62,10 @@ std::size_t LineStop(std::u32string_view text, std::span<const float> advances, 
     if (width <= maxWidth || stop == begin || IsSpace(text[stop])) continue;
     for (std::size_t index = stop; index > begin; --index) {
       if (!MayBreakBefore(text, index)) continue;
-      const bool needsCompany = IsOrphan(text, index) && index - 1 > begin && MayBreakBefore(text, index - 1);
+      // Company is lent only where the last line can take it.
+      const bool needsCompany = IsOrphan(text, index) && index - 1 > begin &&
+                                MayBreakBefore(text, index - 1) &&
+                                RestWidth(text, advances, index - 1) <= maxWidth;
       return needsCompany ? index - 1 : index;
     }
     break;
