@@ -52,6 +52,19 @@ float RestWidth(std::u32string_view text, std::span<const float> advances, std::
   return width;
 }
 
+// Moves a break at `index` back until the paragraph's last line is no orphan, where that line can take
+// what it is lent.
+std::size_t WithCompany(std::u32string_view text, std::span<const float> advances, std::size_t begin,
+                        std::size_t index, float maxWidth) {
+  while (IsOrphan(text, index)) {
+    std::size_t earlier = index - 1;
+    while (earlier > begin && !MayBreakBefore(text, earlier)) --earlier;
+    if (earlier <= begin || RestWidth(text, advances, earlier) > maxWidth) break;
+    index = earlier;
+  }
+  return index;
+}
+
 // Where the line that starts at `begin` stops: at a line feed, the text's end or the next line's start.
 std::size_t LineStop(std::u32string_view text, std::span<const float> advances, std::size_t begin,
                      float maxWidth) {
@@ -61,12 +74,7 @@ std::size_t LineStop(std::u32string_view text, std::span<const float> advances, 
     width += advances[stop];
     if (width <= maxWidth || stop == begin || IsSpace(text[stop])) continue;
     for (std::size_t index = stop; index > begin; --index) {
-      if (!MayBreakBefore(text, index)) continue;
-      // Company is lent only where the last line can take it.
-      const bool needsCompany = IsOrphan(text, index) && index - 1 > begin &&
-                                MayBreakBefore(text, index - 1) &&
-                                RestWidth(text, advances, index - 1) <= maxWidth;
-      return needsCompany ? index - 1 : index;
+      if (MayBreakBefore(text, index)) return WithCompany(text, advances, begin, index, maxWidth);
     }
     break;
   }

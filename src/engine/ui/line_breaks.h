@@ -15,8 +15,9 @@ struct TextLine {
 
 // Breaks at line feeds, and wherever else it must to stay within `maxWidth`: between words, after a
 // hyphen, or beside a Chinese character, but never so that a line starts with closing punctuation or ends
-// with opening punctuation. A last line of one or two Chinese characters, digits or brackets is lent one
-// more. A word longer than a line is cut. `advances` has a width for each character.
+// with opening punctuation. A last line of only one or two Chinese characters or numbers is lent from the
+// line before until it holds three, where it has room. A word longer than a line is cut. `advances` has a
+// width for each character.
 std::vector<TextLine> BreakLines(std::u32string_view text, std::span<const float> advances, float maxWidth);
 
 // Whether the break before that character cuts a word in two.
