@@ -122,7 +122,6 @@ INSTANTIATE_TEST_SUITE_P(Heroes, EveryCardTest, testing::Values(86, 89, 91));
 // A text that does not fit is shrunk, so each is measured at the size that it is drawn at, in the box that
 // keeps its margin inside the parchment.
 TEST(CardFaceTest, EveryNameAndTextFitsAtAReadableSize) {
-  constexpr float kSmallestText = 22;
   constexpr float kSmallestName = 19;
   const auto fits = [](const Text& text, float floor) {
     return !text.Overflows() && text.FittedFontSize() >= floor;
@@ -141,7 +140,7 @@ TEST(CardFaceTest, EveryNameAndTextFitsAtAReadableSize) {
       card->UpdateBasicStatus();
       face.Show(*card, /*showBasic=*/true);
       EXPECT_NE(face.DescText().GetText(), "") << "card " << row->ID;
-      EXPECT_TRUE(fits(face.DescText(), kSmallestText)) << language << " text of card " << row->ID;
+      EXPECT_TRUE(fits(face.DescText(), CardFace::kSmallestText)) << language << " text of card " << row->ID;
       EXPECT_TRUE(fits(face.NameText(), kSmallestName)) << language << " name of card " << row->ID;
     }
   }
