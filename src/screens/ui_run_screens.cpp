@@ -88,6 +88,8 @@ Routine UIRunScreens::CreateDialogPanelDelay(Dialog* dialog) {
   while (hub_.moveCount > 0) co_await NextFrame();
   auto& panel = hub_.Open<UIDialog>("Dialog", false);
   uiDialogs.emplace_back(&panel);
+  // A dialog stands alone: the rooms on offer would peek out beside it on a wide screen.
+  uiPathChoose.StepAside(true);
   panel.SetDialog(*dialog);
 }
 
@@ -96,6 +98,7 @@ void UIRunScreens::CloseDialogPanel(const Dialog& dialog) {
     if (panel && panel->GetDialog() == &dialog) panel->GetNode().Destroy();
     return !panel || panel->GetNode().IsDoomed();
   });
+  if (uiDialogs.empty()) uiPathChoose.StepAside(false);
 }
 
 void UIRunScreens::OpenShop(const ItemList& items, bool isDeathShop) {

@@ -8,6 +8,7 @@
 #include "battle_screen/prompts/ui_fight_choose.h"
 #include "core/events/event_manager.h"
 #include "engine/ui/text.h"
+#include "widgets/cards/card_face.h"
 
 namespace tavrin {
 namespace {
@@ -54,6 +55,27 @@ TEST_P(Answering, AnOfferIsTakenWithOneClickWhateverItsDestination) {
   battle.hands.Pick(offered);
   battle.Settle();
   EXPECT_EQ(battle.piles.GetCardsByID(UnitType::LibraryCard, offered->ID).size(), 1);
+}
+
+TEST(Chooser, EveryCardOfARowReadsUnderThePointerHoweverDenseItsText) {
+  constexpr float kReadable = 24;
+  for (const Card asking : {kDiscover, kDiscardTwo}) {
+    SCOPED_TRACE(asking == kDiscover ? "offered" : "picked");
+    Battle battle({asking, kStrike, kGuard});
+    battle.PlayAndAwaitQuestion(asking);
+    if (asking == kDiscardTwo) battle.hands.Pick(battle.InHand(kStrike));
+    battle.Run(1);
+    UIFightItem& card = *Chooser(battle).Row().front();
+    battle.Hover(card.GetNode());
+    battle.Run(1);
+    const Transform place = card.Face().DescText().GetNode().ToGlobal();
+    EXPECT_GE(CardFace::kSmallestText * std::sqrt(place.Determinant()), kReadable);
+    battle.Leave();
+    if (asking == kDiscardTwo) {
+      battle.hands.Pick(card.item);
+      EXPECT_EQ(card.largeScale, UIFightItem::kReadingScale) << "back in the hand it grows as before";
+    }
+  }
 }
 
 TEST_P(Answering, AnOptionIsTakenOrDeclined) {

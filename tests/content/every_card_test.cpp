@@ -119,24 +119,29 @@ TEST_P(EveryCardTest, CanBePlayedAndTheBattleGoesOn) {
 // A plain hero, the one who copies his plays, and the one whose plays return.
 INSTANTIATE_TEST_SUITE_P(Heroes, EveryCardTest, testing::Values(86, 89, 91));
 
-// A text that does not fit is shrunk, so it is measured here at the size that the face asks for.
+// A text that does not fit is shrunk, so each is measured at the size that it is drawn at, in the box that
+// keeps its margin inside the parchment.
 TEST(CardFaceTest, EveryNameAndTextFitsAtAReadableSize) {
-  constexpr float kSmallestText = 22;
   constexpr float kSmallestName = 19;
-  const auto fitsAt = [](Text& text, float size) {
-    text.style.size = text.style.minSize = size;
-    return !text.Overflows();
+  const auto fits = [](const Text& text, float floor) {
+    return !text.Overflows() && text.FittedFontSize() >= floor;
   };
+  const Rect clear{CardFace::kParchment.min + CardFace::kTextMargin,
+                   CardFace::kParchment.max - CardFace::kTextMargin};
   for (const char* language : {"en", "zh-CN"}) {
     const Sandbox game({.language = language});
     CardFace& face = CardFace::AddTo(CurrentStage().Canvas());
+    const Node& description = face.DescText().GetNode();
+    const Rect box{description.position - description.Size() / 2,
+                   description.position + description.Size() / 2};
+    EXPECT_EQ(box.Intersection(clear), box) << "the description reaches into the margin";
     for (const Item* row : EveryCard(ShippedData().content)) {
       const ItemPtr card = row->Clone();
       card->UpdateBasicStatus();
       face.Show(*card, /*showBasic=*/true);
       EXPECT_NE(face.DescText().GetText(), "") << "card " << row->ID;
-      EXPECT_TRUE(fitsAt(face.DescText(), kSmallestText)) << language << " text of card " << row->ID;
-      EXPECT_TRUE(fitsAt(face.NameText(), kSmallestName)) << language << " name of card " << row->ID;
+      EXPECT_TRUE(fits(face.DescText(), CardFace::kSmallestText)) << language << " text of card " << row->ID;
+      EXPECT_TRUE(fits(face.NameText(), kSmallestName)) << language << " name of card " << row->ID;
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "dev/novice.h"
 #include "engine/draw/image.h"
 #include "engine/ui/text.h"
+#include "engine/window.h"
 #include "run/deck/back_pack_manager.h"
 #include "run/map/scene_db.h"
 #include "run/saves/archive_manager.h"
@@ -11,6 +12,7 @@
 #include "screens/history/ui_history.h"
 #include "support/screen_reading.h"
 #include "widgets/recycled_list.h"
+#include "widgets/ui_button.h"
 
 namespace tavrin {
 namespace {
@@ -111,14 +113,47 @@ TEST(History, ALongRunUnfoldsItsChaptersAndKeepsEveryCardInViewAtAnyScale) {
     }
   }
   EXPECT_LT(list.GetNode().GetAllActive<UICardData>().size(), 30u);
+}
 
-  // There is no room for the card beneath the lowest line.
-  game.FindNode("RunHistory/Window")->scale = {1, 1};
-  list.Reveal(last);
-  game.Hover(*list.CellAt(last));
-  EXPECT_GT(game.FindNode("Preview")->GlobalRect().min.y, list.SlotPosition(last).y);
-  game.Leave();
-  EXPECT_FALSE(game.FindNode("Preview"));
+TEST(History, TheCardOfALineCoversNoControlAtAnyShape) {
+  Sandbox game;
+  Novice novice(game);
+  novice.FinishRun(kWarden, 0, GameOverState::Win);
+  novice.FinishRun(kHerbalist, 0, GameOverState::Fail, {AttributeType::ShopDiscount});
+  auto& deck =
+      ArchiveManager::GetInstance()->GetHistoryArchives().front()->backPackDB->backPacks.front().itemDatas;
+  for (const Item& card : ItemDB::LoadDB().items) deck.push_back({.itemID = card.ID});
+  game.Click("MainMenu/History");
+
+  std::vector<Ref<Node>> controls{game.FindNode("Summary/Modifiers")};
+  for (UIButton* button : game.FindNode("RunHistory")->GetAllActive<UIButton>()) {
+    controls.emplace_back(&button->GetNode());
+  }
+  ASSERT_TRUE(game.FindNode("RunHistory/Victory"));
+  RecycledList& list = *game.Reach("Deck/Cards").Get<RecycledList>();
+  constexpr int kColumns = 3;
+  for (const Resolution size : {Resolution{1920, 1080}, {1024, 768}, {2400, 1080}}) {
+    Service<Window>().SetResolution(size, false);
+    game.Step();
+    for (const bool lowest : {false, true}) {
+      list.Reveal(lowest ? list.Count() - 1 : 0);
+      game.Run(0.3f);
+      const int first = lowest ? (list.Count() - 1) / kColumns * kColumns : 0;
+      for (int slot = first; slot < std::min(first + kColumns, list.Count()); ++slot) {
+        SCOPED_TRACE(fmt::format("{}x{}, line {}", size.width, size.height, slot));
+        game.Hover(*list.CellAt(slot));
+        const Rect card = game.FindNode("Preview")->GlobalRect();
+        const Rect canvas = CurrentStage().Canvas().GlobalRect();
+        EXPECT_TRUE(card.min.x >= canvas.min.x && card.min.y >= canvas.min.y && card.max.x <= canvas.max.x &&
+                    card.max.y <= canvas.max.y);
+        for (const Node* control : controls) {
+          if (control->IsActiveInScene()) EXPECT_FALSE(card.Overlaps(control->GlobalRect())) << control->name;
+        }
+        game.Leave();
+        EXPECT_FALSE(game.FindNode("Preview"));
+      }
+    }
+  }
 }
 
 TEST(History, CursesCountInTheDeckButHaveNoShare) {

@@ -275,6 +275,27 @@ TEST_F(DialogTest, PagesTurnAndTheResultsAreRaisedOnce) {
   EXPECT_FALSE(game.FindNode("Dialog"));
 }
 
+TEST_F(DialogTest, TheRoomsOnOfferStepAsideWhileADialogIsUpAtAnyShape) {
+  dialog.contents = {{.str = "CardsEmpty"}};
+  const auto roomsShow = [this] {
+    return game.FindNode("PathNormalMonster")->GlobalRect().Overlaps(Hub().canvas.GlobalRect());
+  };
+  for (const Resolution size : {Resolution{1920, 1080}, {1024, 768}, {2400, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+    Service<Window>().SetResolution(size, false);
+    game.Run(0.5f);
+    ASSERT_TRUE(roomsShow());
+    Open();
+    game.Run(0.5f);
+    EXPECT_FALSE(roomsShow());
+    game.Click("Dialog/Pass");
+    Screens().CloseDialogPanel(dialog);
+    game.Run(0.5f);
+    EXPECT_TRUE(roomsShow());
+    EXPECT_TRUE(CanPress(game, "PathNormalMonster"));
+  }
+}
+
 TEST_F(DialogTest, FixedChoicesComeLastAndUnmetOnesAreDisabled) {
   const Data fortune{.dataType = DataType::Item, .ID = Deck().GetCoin()->itemID, .value = 9999};
   const Choice leave{.str = "CardsCancel", .isFixed = true, .results = Marked(1)};

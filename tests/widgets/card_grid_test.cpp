@@ -152,6 +152,23 @@ TEST_F(CardGridTest, ScrollingLeavesNoHoleAtAnyScaleAndMakesFewWidgets) {
   }
 }
 
+TEST_F(CardGridTest, UnderThePointerEvenTheDensestTextReadsAtAnyShape) {
+  constexpr float kReadable = 24;
+  for (const Resolution window : {Resolution{1920, 1080}, {1024, 768}, {2400, 1080}}) {
+    Service<Window>().SetResolution(window, false);
+    UIItemPanel& grid = Show(Cards("ab"), MergeType::None, CardUIOption::RemoveAnyCount, 1);
+    game.Step();
+    UIItem& card = *grid.WidgetAt(0);
+    game.Hover(card.GetNode());
+    game.Run(0.5f);
+    const Transform place = card.Face().DescText().GetNode().ToGlobal();
+    EXPECT_GE(CardFace::kSmallestText * std::sqrt(place.Determinant()), kReadable)
+        << window.width << "x" << window.height;
+    game.Leave();
+    grid.Return();
+  }
+}
+
 TEST_F(CardGridTest, ACardGrowsAndExplainsItselfWhileTimeStands) {
   UIItem& card = *Show(Cards("a"), MergeType::All).WidgetAt(0);
   game.Hover(card.GetNode());

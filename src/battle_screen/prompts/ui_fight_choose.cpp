@@ -29,7 +29,8 @@ constexpr float kTitleHeight = 370;
 constexpr float kPickedRowHeight = 140;
 constexpr float kOfferedRowHeight = 40;
 constexpr float kButtonHeight = -90;
-constexpr float kOfferedHoverScale = 1.75f;
+// Under the pointer a card of either row grows this far, so that even a dense text reads at ease.
+constexpr float kRowHoverScale = 1.75f;
 
 }  // namespace
 
@@ -68,7 +69,7 @@ void UIFightChoose::JoinHandInit() {
   for (const ItemPtr& card : choice_.cards) {
     UIFightItem& widget = UIFightItem::AddTo(*rowT_, panel_);
     widget.normalScale = UIFightItem::kReadingScale;
-    widget.largeScale = kOfferedHoverScale;
+    widget.largeScale = kRowHoverScale;
     widget.Init(card);
     widget.ShowEnergy(true);
     widget.SetUIItemType(UIItemType::Choose);
@@ -119,6 +120,7 @@ void UIFightChoose::AddUIItem(UIFightItem& widget) {
     DeleteUIItem(*replaced);
   }
   widget.onChoose = true;
+  widget.largeScale = kRowHoverScale;
   widget.SetAngle(0);
   chooseUIItems_.emplace_back(&widget);
   panel_.hand.Release(widget, *rowT_);
@@ -126,6 +128,11 @@ void UIFightChoose::AddUIItem(UIFightItem& widget) {
 
 void UIFightChoose::DeleteUIItem(UIFightItem& widget) {
   std::erase(chooseUIItems_, &widget);
+  ReturnToHand(widget);
+}
+
+void UIFightChoose::ReturnToHand(UIFightItem& widget) {
+  widget.largeScale = UIFightItem::kReadingScale;
   panel_.hand.Add(widget);
 }
 
@@ -176,7 +183,7 @@ void UIFightChoose::Answer(const ItemList& cards) {
 
 void UIFightChoose::Close() {
   if (!IsOffer()) {
-    for (UIFightItem* widget : std::exchange(chooseUIItems_, {})) panel_.hand.Add(*widget);
+    for (UIFightItem* widget : std::exchange(chooseUIItems_, {})) ReturnToHand(*widget);
     panel_.layout.handT.SetSiblingIndex(handSibling_);
     panel_.hand.EndChoice();
   }

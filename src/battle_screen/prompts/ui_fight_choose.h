@@ -40,6 +40,8 @@ class UIFightChoose : public Component {
   void LeaveHandInit();
   void AddUIItem(UIFightItem& widget);
   void DeleteUIItem(UIFightItem& widget);
+  // A picked card goes back to growing as a card outside a row does.
+  void ReturnToHand(UIFightItem& widget);
   void JoinChoose(UIFightItem& widget);
   Vec2 RowPosition(int index, int count) const;
   void SetUIItemsPos();

@@ -179,6 +179,8 @@ bool Text::Overflows() const { return !Fitted().fitted->FitsIn(GetNode().Size())
 
 Vec2 Text::FittedSize() const { return Fitted().fitted->extent; }
 
+float Text::FittedFontSize() const { return Fitted().fitted->size; }
+
 float Text::CharacterX(std::size_t index) const {
   const Cache& cache = Fitted();
   const Rect box{{}, GetNode().Size()};

@@ -61,6 +61,8 @@ class Text : public Graphic {
   bool Overflows() const;
   // The box that the text fills once it has shrunk, as far as it may, to fit the node's rectangle.
   Vec2 FittedSize() const;
+  // The em that the text is drawn at once it has shrunk.
+  float FittedFontSize() const;
 
   // How far into the rectangle a one-line text's character begins; past the last, where the text ends.
   float CharacterX(std::size_t index) const;

@@ -14,8 +14,9 @@ namespace {
 
 constexpr Vec2 kHalfGap{3, 2};
 constexpr float kPreviewScale = 1.1f;
-// From the middle of the line to the middle of the card that hangs beneath it.
-constexpr float kPreviewDrop = (UICardData::kCellSize.y + CardFace::kSize.y * kPreviewScale) / 2 + 6;
+constexpr Vec2 kPreviewSize = CardFace::kSize * kPreviewScale;
+// From the middle of the line to the middle of the card that stands beside it.
+constexpr float kPreviewOffset = (UICardData::kCellSize.x + kPreviewSize.x) / 2;
 
 Sprite RareIcon(CardRareType rarity) {
   switch (rarity) {
@@ -27,12 +28,24 @@ Sprite RareIcon(CardRareType rarity) {
   return Sprite{"history/normal"};
 }
 
+// Where the card stands beside a line at `line`: on its right if there is room inside `bounds`, else on
+// its left, and as high as the line where it can be.
+Vec2 PreviewPlace(Vec2 line, const Rect& bounds) {
+  const float right = line.x + kPreviewOffset;
+  const bool fitsRight = right + kPreviewSize.x / 2 <= bounds.max.x;
+  const float lowest = bounds.min.y + kPreviewSize.y / 2;
+  const float highest = bounds.max.y - kPreviewSize.y / 2;
+  const float y = lowest <= highest ? std::clamp(line.y, lowest, highest) : bounds.Center().y;
+  return {fitsRight ? right : line.x - kPreviewOffset, y};
+}
+
 }  // namespace
 
-UICardData& UICardData::MakeOf(Node& cell) {
+UICardData& UICardData::MakeOf(Node& cell, const Node& bounds) {
   Image& plate = AddPicture(cell, "Plate", theme::kPlate);
   Node& line = plate.GetNode().Fill(kHalfGap);
   auto& row = cell.Add<UICardData>();
+  row.bounds_ = &bounds;
   row.artI_ = &AddPicture(line, "Art", {}, {68, 52});
   row.artI_->GetNode().Pin(kLeft, {11, 0});
   row.iconI_ = &AddPicture(line, "Rarity", {}, {34, 34});
@@ -58,9 +71,7 @@ Node& UICardData::ShowItem() const {
   Node& preview = UIManager::GetInstance()->showCardsT.AddChild("Preview").Sized(CardFace::kSize);
   preview.scale = {kPreviewScale, kPreviewScale};
   CardFace::AddTo(preview).Show(*item_, false);
-  const Vec2 line = GetNode().GlobalPosition();
-  preview.SetGlobalPosition(line - Vec2{0, kPreviewDrop});
-  if (preview.GlobalRect().min.y < 0) preview.SetGlobalPosition(line + Vec2{0, kPreviewDrop});
+  preview.SetGlobalPosition(PreviewPlace(GetNode().GlobalPosition(), bounds_->GlobalRect()));
   return preview;
 }
 

@@ -14,7 +14,8 @@ class UICardData : public Component {
   // With the gap to its neighbours.
   static constexpr Vec2 kCellSize{362, 84};
 
-  static UICardData& MakeOf(Node& cell);
+  // The card that a line shows stays inside `bounds`, beside the line, so that it covers no control.
+  static UICardData& MakeOf(Node& cell, const Node& bounds);
 
   void Init(ItemPtr item, int count);
 
@@ -22,6 +23,7 @@ class UICardData : public Component {
   Node& ShowItem() const;
 
   ItemPtr item_;
+  Ref<const Node> bounds_;
   Ref<Text> nameT_;
   Ref<Image> iconI_;
   Ref<Image> artI_;

@@ -151,7 +151,7 @@ void UIHistory::BuildDeck(Node& body) {
   Node& well = AddPanel(body, "Deck", {kDeckWidth, 476}, theme::kWell).Pin(kTopRight, {0, -270});
   cards_ = &AddRecycledList(well, "Cards", well.size - Vec2{8, 16}, UICardData::kCellSize, kColumns);
   cards_->padding = 8;
-  cards_->build = [](Node& cell) { UICardData::MakeOf(cell); };
+  cards_->build = [&well](Node& cell) { UICardData::MakeOf(cell, well); };
   cards_->bind = [this](Node& cell, int slot) {
     cell.Get<UICardData>()->Init(deck_[slot].item, deck_[slot].count);
   };

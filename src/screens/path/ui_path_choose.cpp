@@ -34,6 +34,8 @@ constexpr float kButtonStagger = 0.05f;
 constexpr float kIconSpeed = 1500;
 constexpr float kCountRise = 100;  // In one second.
 constexpr float kChoiceDelay = 0.5f;
+// The whole column, with the buttons wherever they are on their way.
+constexpr float kAsideX = kOffScreenX - kColumnX;
 
 // A restart replaces the map, so the chapter is looked up afresh each time.
 Scene& Chapter() { return *SceneManager::GetInstance()->GetCurrentScene(); }
@@ -169,6 +171,18 @@ void UIPathChoose::OnClick(UIChooseButton& button) {
   CurrentPoint().GetNode().scale = {kPulsePeak, kPulsePeak};
   StartRoutine(MoveLevelIcon(&CurrentPoint(), RoomIcon(button.levelType)));
   StartRoutine(ButtonClicked(&button));
+}
+
+void UIPathChoose::StepAside(bool aside) {
+  GetNode().takesPointer = !aside;
+  RestartRoutine("SlideColumn", SlideColumn(aside ? kAsideX : 0));
+}
+
+Routine UIPathChoose::SlideColumn(float goal) {
+  for (float& x = GetNode().position.x; x != goal;) {
+    x = MoveTowards(x, goal, kButtonSpeed * SpeedScale() * Time::Delta());
+    co_await NextFrame();
+  }
 }
 
 Routine UIPathChoose::MoveLevelIcon(Ref<Image> point, Sprite icon) {

@@ -30,6 +30,8 @@ class UIPathChoose : public Component {
   // Raises PathChoose. A choice that came from a button is taken from its budget.
   void Choose(const UIChooseButton* button, LevelType levelType);
   void DestoryButtons();
+  // Slides the column of rooms off the edge while something stands in front of it, and back after.
+  void StepAside(bool aside);
 
  private:
   void DrawPoints(const Scene& scene);
@@ -42,6 +44,7 @@ class UIPathChoose : public Component {
   Routine MoveButton(Ref<UIChooseButton> button, bool leaves);
   Routine MoveLevelIcon(Ref<Image> point, Sprite icon);
   Routine ButtonClicked(Ref<UIChooseButton> button);
+  Routine SlideColumn(float goal);
 
   Ref<Node> panel_;
 };

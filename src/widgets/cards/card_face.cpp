@@ -80,8 +80,8 @@ void CardFace::Build() {
   nameT_->GetNode().At({0, -12});
   abilityT_ = &AddText(*front_, "Category", {}, kCategoryType, {108, 22});
   abilityT_->GetNode().At({0, -196});
-  descT_ = &AddText(*front_, "Description", {}, theme::kInkBody, {244, 138});
-  descT_->GetNode().At({0, -111});
+  descT_ = &AddText(*front_, "Description", {}, theme::kInkBody, kParchment.Size() - kTextMargin * 2);
+  descT_->GetNode().At(kParchment.Center());
 
   back_ = &AddPicture(node, "Back", {"ui/card/back"}).GetNode();
   back_->SetActive(false);

@@ -16,6 +16,13 @@ class Text;
 class CardFace : public Component {
  public:
   static constexpr Vec2 kSize{300, 420};
+  // The clear parchment of the frame pictures, inside its dark edge and above the category's tab, from the
+  // middle of the face.
+  static constexpr Rect kParchment{{-128, -184}, {128, -40}};
+  // What the description leaves free inside the parchment on each side, so that no line touches its edge.
+  static constexpr Vec2 kTextMargin{11, 6};
+  // The least size that a description may shrink to and still be read on the face at its own scale.
+  static constexpr float kSmallestText = 22;
 
   // A face on a child of its own, named "Face".
   static CardFace& AddTo(Node& parent);

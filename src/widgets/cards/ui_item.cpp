@@ -17,6 +17,9 @@ namespace tavrin {
 namespace {
 
 constexpr float kHoverGrowth = 1.14f;
+// Body text reads at this size once the pointer or a finger rests on a card, however dense its text.
+constexpr float kReadableText = 24;
+constexpr float kReadingScale = kReadableText / CardFace::kSmallestText;
 constexpr float kSizeSpeed = 1.8f;
 constexpr float kFlightSpeed = 10000;
 // A card that flies into the deck is this small when it gets there.
@@ -33,7 +36,7 @@ UIItem& UIItem::MakeOf(Node& node, float scale) {
   node.Add<HitArea>();
   auto& widget = node.Add<UIItem>();
   widget.normalScale = scale;
-  widget.largeScale = scale * kHoverGrowth;
+  widget.largeScale = std::max(scale * kHoverGrowth, kReadingScale);
   widget.face_ = &CardFace::AddTo(node);
   widget.BuildTag();
   return widget;
