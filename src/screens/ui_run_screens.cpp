@@ -87,13 +87,14 @@ void UIRunScreens::CreateDialogPanel(Dialog& dialog) { StartRoutine(CreateDialog
 Routine UIRunScreens::CreateDialogPanelDelay(Dialog* dialog) {
   while (hub_.moveCount > 0) co_await NextFrame();
   auto& panel = hub_.Open<UIDialog>("Dialog", false);
-  uiDialogs.emplace_back(&panel);
   // A dialog stands alone: the rooms on offer would peek out beside it on a wide screen.
-  uiPathChoose.StepAside(true);
+  if (uiDialogs.empty()) uiPathChoose.StepAside(true);
+  uiDialogs.emplace_back(&panel);
   panel.SetDialog(*dialog);
 }
 
 void UIRunScreens::CloseDialogPanel(const Dialog& dialog) {
+  if (uiDialogs.empty()) return;
   std::erase_if(uiDialogs, [&dialog](UIDialog* panel) {
     if (panel && panel->GetDialog() == &dialog) panel->GetNode().Destroy();
     return !panel || panel->GetNode().IsDoomed();

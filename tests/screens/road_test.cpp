@@ -296,6 +296,25 @@ TEST_F(DialogTest, TheRoomsOnOfferStepAsideWhileADialogIsUpAtAnyShape) {
   }
 }
 
+TEST_F(DialogTest, TheRoomsComeBackOnlyWhenTheDialogAndTheGainedCardsAreBothGone) {
+  dialog.contents = {{.str = "CardsEmpty"}};
+  const auto roomsShow = [this] {
+    return game.FindNode("PathNormalMonster")->GlobalRect().Overlaps(Hub().canvas.GlobalRect());
+  };
+  Open();
+  game.Run(0.5f);
+  Flights().ShowRewardCards(SomeCards(4));
+  game.Click("Dialog/Pass");
+  Screens().CloseDialogPanel(dialog);
+  game.Run(0.5f);
+  EXPECT_FALSE(roomsShow()) << "the gained cards rest where the rooms stand";
+
+  AwaitFlights(game);
+  game.Run(0.5f);
+  EXPECT_TRUE(roomsShow());
+  EXPECT_TRUE(CanPress(game, "PathNormalMonster"));
+}
+
 TEST_F(DialogTest, FixedChoicesComeLastAndUnmetOnesAreDisabled) {
   const Data fortune{.dataType = DataType::Item, .ID = Deck().GetCoin()->itemID, .value = 9999};
   const Choice leave{.str = "CardsCancel", .isFixed = true, .results = Marked(1)};

@@ -11,6 +11,7 @@
 #include "run/deck/back_pack_manager.h"
 #include "screens/flights/curve.h"
 #include "screens/flights/deck_button.h"
+#include "screens/path/ui_path_choose.h"
 #include "screens/reward/ui_choose.h"
 #include "widgets/cards/card_face.h"
 #include "widgets/cards/ui_item.h"
@@ -138,6 +139,9 @@ void UIFlights::ShowRewardCards(const ItemList& cards) {
 
 Routine UIFlights::MoveRewardCards(Widgets row) {
   ++hub_.moveCount;
+  // The row rests across the middle of the screen, where the rooms on offer would show through it.
+  Ref<UIPathChoose> path = Find<UIPathChoose>();
+  if (path) path->StepAside(true);
   const Vec2 canvas = hub_.canvas.Size();
   const auto [first, spacing] = LayOutRow(static_cast<int>(row.size()), canvas.x);
   std::vector<Curve> curves;
@@ -155,6 +159,7 @@ Routine UIFlights::MoveRewardCards(Widgets row) {
 
   for (UIItem* widget : row) widget->MoveToDestory(DeckPosition(), kRowStaySeconds, true);
   co_await WaitUntilGone(row);
+  if (path) path->StepAside(false);
   --hub_.moveCount;
 }
 

@@ -174,8 +174,11 @@ void UIPathChoose::OnClick(UIChooseButton& button) {
 }
 
 void UIPathChoose::StepAside(bool aside) {
-  GetNode().takesPointer = !aside;
-  RestartRoutine("SlideColumn", SlideColumn(aside ? kAsideX : 0));
+  const bool wasAside = askedAside_ > 0;
+  askedAside_ = std::max(askedAside_ + (aside ? 1 : -1), 0);
+  if (wasAside == askedAside_ > 0) return;
+  GetNode().takesPointer = askedAside_ == 0;
+  RestartRoutine("SlideColumn", SlideColumn(askedAside_ > 0 ? kAsideX : 0));
 }
 
 Routine UIPathChoose::SlideColumn(float goal) {

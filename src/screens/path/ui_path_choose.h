@@ -30,7 +30,8 @@ class UIPathChoose : public Component {
   // Raises PathChoose. A choice that came from a button is taken from its budget.
   void Choose(const UIChooseButton* button, LevelType levelType);
   void DestoryButtons();
-  // Slides the column of rooms off the edge while something stands in front of it, and back after.
+  // Slides the column of rooms off the edge while something stands in front of it, and back once each
+  // thing that asked it aside has let it back.
   void StepAside(bool aside);
 
  private:
@@ -47,6 +48,7 @@ class UIPathChoose : public Component {
   Routine SlideColumn(float goal);
 
   Ref<Node> panel_;
+  int askedAside_ = 0;
 };
 
 }  // namespace tavrin
