@@ -160,6 +160,21 @@ Node& AddRibbon(Node& parent, TextKey title, float width) {
   return ribbon;
 }
 
+namespace {
+
+// A long title widens its banner, as far as `widest`, before it shrinks; its ends keep their ornaments
+// clear of it.
+void WidenForItsTitle(Node& ribbon, float widest) {
+  constexpr float kEnds = 200;
+  Text& title = *ribbon.GetInChildren<Text>();
+  const float wanted = title.PreferredWidth() + kEnds;
+  if (wanted <= ribbon.size.x) return;
+  ribbon.size.x = std::min(wanted, std::max(widest, ribbon.size.x));
+  title.GetNode().size.x = ribbon.size.x - kEnds;
+}
+
+}  // namespace
+
 WindowParts AddWindow(Node& parent, TextKey title, Vec2 size, Action onClose) {
   AddDimmer(parent).Add<FadeIn>();
   Node& frame = AddPanel(parent, "Window", size);
@@ -167,6 +182,7 @@ WindowParts AddWindow(Node& parent, TextKey title, Vec2 size, Action onClose) {
   Node& body = frame.AddChild("Body").Fill({50, 65}).At({0, -20});
 
   Node& ribbon = AddRibbon(frame, std::move(title), std::min(size.x - 120, 760.f)).Pin(kTop, {0, 36});
+  WidenForItsTitle(ribbon, size.x - 120);
 
   UIButton* close = nullptr;
   if (onClose) {
