@@ -155,7 +155,7 @@ Node& Place(Node& panel, const Spot& spot) {
     SetRowWidth(panel, width, height, spot.flow, side);
   }
 
-  SortInfos(panel, height, spot.flow, spot.side);
+  SortInfos(panel, height, spot.flow, sides.front());
   for (const bool below : {spot.flow == Flow::Hanging, spot.flow == Flow::Standing}) {
     if (panel.size.y > RoomOver(spot.spare, below, room)) continue;
     const float bottom = below ? spot.spare.min.y - kMargin - panel.size.y : spot.spare.max.y + kMargin;
