@@ -25,14 +25,19 @@ constexpr float kGapBeforeValue = 50;
 constexpr float kModifiersTop = -286;
 constexpr float kModifierGap = 32;
 
-// The title of a level, in a hover area of its own width that explains the level.
+// The column of the terms, from the top of the sheet to its bottom.
+Rect TermsOf(const Node& sheet) {
+  const Rect whole = sheet.LocalRect();
+  const float left = whole.min.x + kColumnLeft;
+  return sheet.ToGlobal()(Rect{{left, whole.min.y}, {left + kColumnWidth, whole.max.y}});
+}
+
+// The title of a level, in a hover area of its own width that explains the level. The tooltip leaves the
+// terms readable, and so lies over the hero.
 Node& AddLevelTitle(Node& sheet, std::string name, float top, const LevelKind& kind, int level) {
   Node& area = sheet.AddChild(std::move(name)).Pin(kTopLeft, {kColumnLeft + 12, top});
-  UITrigger::AddTo(area, [&area, kind, level] {
-    Rect row = area.GlobalRect();
-    row.max.x = row.min.x + kColumnWidth;  // Clear of the value.
-    return &kind.Explain(level, row);
-  });
+  UITrigger::AddTo(
+      area, [&sheet, &area, kind, level] { return &kind.Explain(level, area.GlobalRect(), TermsOf(sheet)); });
   area.size = {AddLabel(area, "Title", kind.title, theme::kHeading).PreferredWidth(), theme::kTouchSize};
   return area;
 }

@@ -28,6 +28,50 @@ TEST_F(TooltipTest, ItChangesSidesAtTheEdgeAndStaysBelowTheBar) {
   EXPECT_LT(cornered.max.y, 1080 - theme::kTopBarHeight);
 }
 
+// A tooltip beside a list or a column leaves all of it readable, and keeps inside the canvas.
+TEST_F(TooltipTest, ItLeavesWhatMustStayReadableFree) {
+  enum class Where { Left, Right, Below };
+  struct Case {
+    std::string_view name;
+    Rect beside;
+    Rect spare;
+    Where where;
+  };
+  const Case cases[] = {
+      {"a row in the right column of a ledger nearly as wide as the canvas",
+       {{1010, 600}, {1510, 650}},
+       {{340, 150}, {1580, 900}},
+       Where::Right},
+      {"a row in its left column", {{410, 600}, {910, 650}}, {{340, 150}, {1580, 900}}, Where::Left},
+      {"a box at the end of a column that ends near the edge",
+       {{1423, 190}, {1838, 360}},
+       {{983, 80}, {1838, 1000}},
+       Where::Left},
+      {"a label at the start of a column with room on both sides",
+       {{512, 800}, {700, 880}},
+       {{500, 200}, {1060, 900}},
+       Where::Left},
+      {"a band as wide as the canvas", {{100, 600}, {200, 650}}, {{0, 500}, {1920, 700}}, Where::Below},
+  };
+  const Rect canvas{{0, 0}, {1920, 1080 - theme::kTopBarHeight}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Rect tooltip =
+        CreateTextInfo("Curious", "Won, and chose every unknown room.", c.beside, c.spare).GlobalRect();
+    EXPECT_FALSE(tooltip.Overlaps(c.spare));
+    EXPECT_EQ(canvas.Intersection(tooltip), tooltip) << "inside the canvas, below the bar";
+    switch (c.where) {
+      case Where::Left: EXPECT_LT(tooltip.max.x, c.spare.min.x); break;
+      case Where::Right: EXPECT_GT(tooltip.min.x, c.spare.max.x); break;
+      case Where::Below: EXPECT_LT(tooltip.max.y, c.spare.min.y); break;
+    }
+    if (c.where != Where::Below) {
+      EXPECT_TRUE(tooltip.min.y <= c.beside.max.y && c.beside.min.y <= tooltip.max.y)
+          << "level with what it explains";
+    }
+  }
+}
+
 TEST_F(TooltipTest, ManyBuffsFillFurtherColumnsWithoutOverlap) {
   Unit& hero = *GameManager::GetInstance()->player;
   hero.buffs.clear();

@@ -40,7 +40,7 @@ std::string NameOf(const Score& score) {
 }
 
 // Fills the columns one after the other, about the middle of the list. Answers the room that they take.
-Vec2 AddRows(Node& list, const std::vector<Score>& scores) {
+Vec2 AddRows(Node& list, const std::vector<Score>& scores, const Node& ledger) {
   const int count = static_cast<int>(scores.size());
   const int columns = count > kRowsInOneColumn ? 2 : 1;
   const int rows = (count + columns - 1) / columns;
@@ -52,14 +52,14 @@ Vec2 AddRows(Node& list, const std::vector<Score>& scores) {
     list.AddChild("Line")
         .At({fromCorner.x - extent.x / 2, extent.y / 2 - fromCorner.y})
         .Add<UIScore>()
-        .Init(scores[index]);
+        .Init(scores[index], ledger);
   }
   return {extent.x - kColumnGap, extent.y};
 }
 
 }  // namespace
 
-void UIScore::Init(const Score& score) {
+void UIScore::Init(const Score& score, const Node& ledger) {
   Node& row = GetNode().Sized(kSize);
   AddPicture(row, "Rule", Sprite{"menu/rule"}, {kSize.x, 4}).GetNode().Pin(kBottom);
   nameT = &AddText(row, "Name", NameOf(score), theme::kInkBody, {kSize.x - 130, kSize.y});
@@ -69,8 +69,9 @@ void UIScore::Init(const Score& score) {
   scorePointT->style.align = kRight;
   scorePointT->GetNode().Pin(kRight);
 
-  UITrigger::AddTo(
-      row, [&row, desc = score.desc] { return &CreateTextInfo({}, Lang::GetValue(desc), row.GlobalRect()); });
+  UITrigger::AddTo(row, [&row, &ledger, desc = score.desc] {
+    return &CreateTextInfo({}, Lang::GetValue(desc), row.GlobalRect(), ledger.GlobalRect());
+  });
 }
 
 void UIScorePanel::Init(const std::vector<Score>& scores, int totalCount, const std::string& title) {
@@ -100,7 +101,7 @@ void UIScorePanel::Init(const std::vector<Score>& scores, int totalCount, const 
 Node& UIScorePanel::AddLedger(const std::vector<Score>& scores) {
   Node& ledger = AddPanel(GetNode(), "Ledger", {}, theme::kScroll).At({0, -8});
   Node& list = ledger.AddChild("Lines").At({0, kTotalHeight / 2});
-  Vec2 room = AddRows(list, scores);
+  Vec2 room = AddRows(list, scores, ledger);
   if (room.y > kTallestList) {
     list.scale *= kTallestList / room.y;
     room = room * list.scale;

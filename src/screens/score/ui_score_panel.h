@@ -10,7 +10,8 @@ namespace tavrin {
 class Text;
 struct Score;
 
-// One line of the score. Pointing at it says what it was earned for.
+// One line of the score. Pointing at it says what it was earned for, beside the ledger, which stays
+// readable.
 class UIScore : public Component {
  public:
   static constexpr Vec2 kSize{500, 50};
@@ -18,7 +19,7 @@ class UIScore : public Component {
   Ref<Text> nameT;
   Ref<Text> scorePointT;
 
-  void Init(const Score& score);
+  void Init(const Score& score, const Node& ledger);
 };
 
 // The reckoning at the end of a run. It fades in over the last room, and only then can it be left.

@@ -31,7 +31,7 @@ std::string LevelKind::Name(int level) const {
   return TextManager::IsIdeographic() ? fmt::format("{}{}", level, text) : fmt::format("{} {}", text, level);
 }
 
-Node& LevelKind::Explain(int level, const Rect& beside) const {
+Node& LevelKind::Explain(int level, const Rect& beside, const Rect& spare) const {
   std::string lines;
   // The first level adds nothing, so its line is only worth reading alone.
   for (int step = std::min(level, 2); step <= std::min<int>(level, std::ssize(rules)); ++step) {
@@ -39,7 +39,7 @@ Node& LevelKind::Explain(int level, const Rect& beside) const {
     if (level > 1) lines += fmt::format("{}. ", step);
     lines += Lang::GetValue(rules[step - 1]);
   }
-  return CreateTextInfo(Lang::GetValue(title), lines, beside);
+  return CreateTextInfo(Lang::GetValue(title), lines, beside, spare);
 }
 
 void LevelSelector::Awake() {
@@ -52,7 +52,10 @@ void LevelSelector::Awake() {
   AddPicture(heading, "Glyph", Sprite{"icon/gold/info"}, {34, 34})
       .GetNode()
       .At({title.PreferredWidth() / 2 + 8, -4});
-  UITrigger::AddTo(heading, [this] { return &kind_.Explain(level_, GetNode().GlobalRect()); });
+  UITrigger::AddTo(heading, [this] {
+    const Rect box = GetNode().GlobalRect();
+    return &kind_.Explain(level_, box, spare ? spare->GlobalRect() : box);
+  });
 
   levelT_ = &AddText(box, "Level", {}, theme::kNumber, {200, 60});
   levelT_->GetNode().At({0, kRow.y});

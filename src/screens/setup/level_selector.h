@@ -22,8 +22,8 @@ struct LevelKind {
 
   // "Level 3", in the order of the current language.
   std::string Name(int level) const;
-  // Opens a tooltip with everything that holds at this level.
-  Node& Explain(int level, const Rect& beside) const;
+  // Opens a tooltip with everything that holds at this level, beside `beside` and clear of `spare`.
+  Node& Explain(int level, const Rect& beside, const Rect& spare) const;
 };
 
 // A level between two arrows. A lock takes the place of the right one where the levels above are still
@@ -40,6 +40,9 @@ class LevelSelector : public Component {
   int Level() const { return level_; }
 
   void Awake() override;
+
+  // What its tooltip must leave readable besides the selector itself, such as the column it stands in.
+  Ref<Node> spare;
 
  private:
   LevelKind kind_;

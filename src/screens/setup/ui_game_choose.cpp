@@ -27,6 +27,8 @@ constexpr float kPortraitStep = 132;
 constexpr float kUnselectedAlpha = 0.75f;
 constexpr Color kLockedTint{0.5f, 0.46f, 0.54f, 1};
 constexpr float kHalfColumn = (HeroSheet::kSize.x - LevelSelector::kSize.x) / 2;
+// The column of the terms reaches from the seed below to the ribbon above; it is centred on the screen.
+constexpr Vec2 kTermsSize{HeroSheet::kSize.x, 1040};
 
 }  // namespace
 
@@ -38,7 +40,7 @@ void UIGameChoose::Awake() {
   AddBackdrop(screen);
   AddRibbon(screen, roster_.title, 860).At({450, 466});
   AddStage(screen.AddChild("Stage").At({-460, 30}));
-  AddTerms(screen.AddChild("Terms").At({450, 0}));
+  AddTerms(screen.AddChild("Terms").At({450, 0}).Sized(kTermsSize));
   AddIconButton(screen, "Close", theme::kCross, [this] { Return(); }).GetNode().Pin(kTopLeft, {32, -32});
   screen.Add<FadeIn>();
 }
@@ -81,6 +83,8 @@ void UIGameChoose::AddTerms(Node& column) {
   sheet_ = &column.AddChild("Sheet").At({0, 116}).Add<HeroSheet>();
   hardLevel_ = &column.AddChild("HardLevel").At({-kHalfColumn, -274}).Add<LevelSelector>(LevelKind::Hard());
   deathLevel_ = &column.AddChild("DeathLevel").At({kHalfColumn, -274}).Add<LevelSelector>(LevelKind::Death());
+  // Neither level's tooltip hides the hero's lines, the other level or the seed.
+  hardLevel_->spare = deathLevel_->spare = &column;
 
   const Vec2 size{LevelSelector::kSize.x, theme::kButtonSize.y};
   modifiersButton_ =

@@ -1,5 +1,7 @@
 #include "widgets/tooltips/tooltips.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "battle/game_manager.h"
@@ -23,10 +25,25 @@ constexpr float kGap = 5;
 // From the thing explained, and from the edges of the canvas.
 constexpr float kMargin = 12;
 constexpr float kWideRow = 500;
+// Beside what it must leave free, a tooltip narrows this far before it tries above and below instead.
+constexpr float kNarrowest = 280;
 constexpr float kFadeSeconds = 0.08f;
 
 enum class Side { Right, Left };
 enum class Flow { Hanging, Standing };
+
+// Where a tooltip goes: beside `near`, the thing it explains, and never over `spare`, which holds `near`
+// and whatever must stay readable while the tooltip is open. Its rows hang from the top of `near` or
+// stand on its bottom. It takes the side of `spare` that `near` is closer to, or `side` where it is
+// as close to both.
+struct Spot {
+  Rect near;
+  Rect spare = near;
+  Flow flow = Flow::Hanging;
+  Side side = Side::Right;
+};
+
+Side Other(Side side) { return side == Side::Right ? Side::Left : Side::Right; }
 
 // Where tooltips may lie: the canvas below the information bar.
 Rect FreeArea() {
@@ -73,6 +90,12 @@ void SortInfos(Node& panel, float height, Flow flow, Side side) {
   }
 }
 
+// Every row takes `width`; the columns are stacked again.
+void SetRowWidth(Node& panel, float width, float height, Flow flow, Side side) {
+  for (Node& row : panel.Children()) row.Get<UIInfo>()->SetWidth(width);
+  SortInfos(panel, height, flow, side);
+}
+
 Node& PlaceInFreeArea(Node& panel, Vec2 corner) {
   const Rect room = FreeArea();
   const Vec2 last = room.max - panel.size;
@@ -81,23 +104,64 @@ Node& PlaceInFreeArea(Node& panel, Vec2 corner) {
   return panel;
 }
 
-Node& PlaceBeside(Node& panel, const Rect& beside, Flow flow = Flow::Hanging, Side side = Side::Right) {
+// How tall a column may grow. A standing stack starts another column rather than sink below its anchor,
+// unless that is near the top.
+float ColumnHeight(const Spot& spot, const Rect& room) {
+  const float above = std::max(room.max.y - spot.near.min.y, room.Size().y / 2);
+  return spot.flow == Flow::Standing ? std::min(above, room.Size().y) : room.Size().y;
+}
+
+float RoomBeside(const Rect& spare, Side side, const Rect& room) {
+  return side == Side::Right ? room.max.x - spare.max.x - kMargin : spare.min.x - kMargin - room.min.x;
+}
+
+// The free area's room above `spare`, or below it.
+float RoomOver(const Rect& spare, bool below, const Rect& room) {
+  return below ? spare.min.y - kMargin - room.min.y : room.max.y - spare.max.y - kMargin;
+}
+
+std::array<Side, 2> SidesInTurn(const Spot& spot) {
+  const float toRight = spot.spare.max.x - spot.near.max.x;
+  const float toLeft = spot.near.min.x - spot.spare.min.x;
+  const Side first = toRight < toLeft ? Side::Right : toLeft < toRight ? Side::Left : spot.side;
+  return {first, Other(first)};
+}
+
+// Level with `near`, just past `beside` on that side.
+Node& PlaceAtSide(Node& panel, const Spot& spot, const Rect& beside, Side side) {
+  const float x = side == Side::Right ? beside.max.x + kMargin : beside.min.x - kMargin - panel.size.x;
+  const float bottom = spot.flow == Flow::Standing ? spot.near.min.y : spot.near.max.y - panel.size.y;
+  return PlaceInFreeArea(panel, {x, bottom});
+}
+
+// Beside `spare` at full width, or narrowed; else above or below it, in line with `near`; else, as a
+// last resort, beside `near` alone.
+Node& Place(Node& panel, const Spot& spot) {
+  if (panel.ChildCount() == 0) return panel;
   const Rect room = FreeArea();
-  // A standing stack starts another column rather than sink below its anchor, unless that is near the top.
-  const float above = std::max(room.max.y - beside.min.y, room.Size().y / 2);
-  const float height = flow == Flow::Standing ? std::min(above, room.Size().y) : room.Size().y;
-  SortInfos(panel, height, flow, side);
+  const float height = ColumnHeight(spot, room);
+  const std::array<Side, 2> sides = SidesInTurn(spot);
+  for (const Side side : sides) {
+    SortInfos(panel, height, spot.flow, side);
+    if (panel.size.x <= RoomBeside(spot.spare, side, room)) return PlaceAtSide(panel, spot, spot.spare, side);
+  }
 
-  const float right = beside.max.x + kMargin;
-  const float left = beside.min.x - kMargin - panel.size.x;
-  const bool fitsRight = right + panel.size.x <= room.max.x;
-  const bool fitsLeft = left >= room.min.x;
-  const bool goesRight = side == Side::Right ? fitsRight || !fitsLeft : fitsRight && !fitsLeft;
-  const Side taken = goesRight ? Side::Right : Side::Left;
-  if (taken != side) SortInfos(panel, height, flow, taken);
+  const float width = panel.Child(0).size.x;
+  for (const Side side : sides) {
+    const float narrowed = RoomBeside(spot.spare, side, room);
+    if (narrowed < kNarrowest) continue;
+    SetRowWidth(panel, narrowed, height, spot.flow, side);
+    if (panel.size.x <= narrowed) return PlaceAtSide(panel, spot, spot.spare, side);
+    SetRowWidth(panel, width, height, spot.flow, side);
+  }
 
-  const float bottom = flow == Flow::Standing ? beside.min.y : beside.max.y - panel.size.y;
-  return PlaceInFreeArea(panel, {goesRight ? right : left, bottom});
+  SortInfos(panel, height, spot.flow, sides.front());
+  for (const bool below : {spot.flow == Flow::Hanging, spot.flow == Flow::Standing}) {
+    if (panel.size.y > RoomOver(spot.spare, below, room)) continue;
+    const float bottom = below ? spot.spare.min.y - kMargin - panel.size.y : spot.spare.max.y + kMargin;
+    return PlaceInFreeArea(panel, {spot.near.min.x, bottom});
+  }
+  return PlaceAtSide(panel, spot, spot.near, sides.front());
 }
 
 void AddIntentRow(Node& panel, const Unit& unit) {
@@ -123,20 +187,21 @@ Node& CreateUnitInfo(Unit& unit, const Rect& body) {
   for (const BuffPtr& buff : unit.GetUIBuffs()) {
     if (buff->isDisplay) AddBuffRow(panel, *buff);
   }
-  return PlaceBeside(panel, body, isDeath ? Flow::Hanging : Flow::Standing,
-                     isHero || isDeath ? Side::Right : Side::Left);
+  return Place(panel, {.near = body,
+                       .flow = isDeath ? Flow::Hanging : Flow::Standing,
+                       .side = isHero || isDeath ? Side::Right : Side::Left});
 }
 
 Node& CreateIntentInfo(const Unit& unit, const Rect& beside) {
   Node& panel = NewPanel();
   AddIntentRow(panel, unit);
-  return PlaceBeside(panel, beside);
+  return Place(panel, {.near = beside});
 }
 
 Node& CreateBuffInfo(const Buff& buff, const Rect& beside) {
   Node& panel = NewPanel();
   AddBuffRow(panel, buff);
-  return PlaceBeside(panel, beside);
+  return Place(panel, {.near = beside});
 }
 
 Node& CreateItemInfos(const Item& item, const Rect& beside, bool towardUp) {
@@ -146,7 +211,7 @@ Node& CreateItemInfos(const Item& item, const Rect& beside, bool towardUp) {
       UIInfo::AddTo(panel).Init(TextOf(keyword->state), TextOf(keyword->desc));
     }
   }
-  return PlaceBeside(panel, beside, towardUp ? Flow::Standing : Flow::Hanging);
+  return Place(panel, {.near = beside, .flow = towardUp ? Flow::Standing : Flow::Hanging});
 }
 
 Node& CreateUnlockCondition(const Item& item, const Rect& beside) {
@@ -155,9 +220,14 @@ Node& CreateUnlockCondition(const Item& item, const Rect& beside) {
 }
 
 Node& CreateTextInfo(const std::string& name, const std::string& desc, const Rect& beside) {
+  return CreateTextInfo(name, desc, beside, beside);
+}
+
+Node& CreateTextInfo(const std::string& name, const std::string& desc, const Rect& beside,
+                     const Rect& spare) {
   Node& panel = NewPanel();
   UIInfo::AddTo(panel).Init(name, desc);
-  return PlaceBeside(panel, beside);
+  return Place(panel, {.near = beside, .spare = spare});
 }
 
 Node& CreateHeroSkillInfo(Vec2 pos) {
@@ -184,7 +254,7 @@ Node* CreateModifierInfo(const Archive& run, const Rect& beside) {
     }
     UIInfo::AddOnParchment(panel, kWideRow).Init({}, line);
   }
-  return &PlaceBeside(panel, beside);
+  return &Place(panel, {.near = beside});
 }
 
 void CloseTooltip(Ref<Node>& tooltip) {

@@ -22,6 +22,10 @@ Node& CreateItemInfos(const Item& item, const Rect& beside, bool towardUp = fals
 Node& CreateUnlockCondition(const Item& item, const Rect& beside);
 // Any title and text; the title and the icon may be empty.
 Node& CreateTextInfo(const std::string& name, const std::string& desc, const Rect& beside);
+// The same, clear of `spare`: it holds `beside` and whatever must stay readable while the tooltip is
+// open, such as the other rows of a list. The tooltip stands beside it, level with `beside`, narrowed if
+// need be; else above or below it.
+Node& CreateTextInfo(const std::string& name, const std::string& desc, const Rect& beside, const Rect& spare);
 // Its lower left corner is at `pos`.
 Node& CreateHeroSkillInfo(Vec2 pos);
 // The name of a modifier, green if it helps and red if it hinders. For parchment.

@@ -10,8 +10,18 @@ namespace {
 constexpr Vec2 kPadding{24, 16};
 constexpr float kParagraphGap = 6;
 constexpr float kIconSize = 46;
+constexpr float kIconGap = 10;
 constexpr theme::TextStyle kNameType{"title", 27, theme::kGold};
 constexpr theme::TextStyle kDescType{"body", 27, theme::kParchment};
+
+// Wraps the text at `width`, puts its upper left corner at `corner` and answers its height.
+float Lay(Text& text, float width, Vec2 corner, float atLeast = 0) {
+  Node& node = text.GetNode();
+  node.size.x = width;
+  node.size.y = std::max(text.PreferredHeight(), atLeast);
+  node.Pin(kTopLeft, corner);
+  return node.size.y;
+}
 
 }  // namespace
 
@@ -38,32 +48,46 @@ void UIInfo::Init(const std::string& name, const std::string& desc, const Sprite
 
 void UIInfo::Init(const std::string& name, const std::vector<std::string>& lines, const Sprite& icon) {
   GetNode().DestroyChildren();
-  float top = kPadding.y;
-  if (!name.empty() || icon) top += AddHeading(name, icon, top) + kParagraphGap;
+  heading_ = nullptr;
+  icon_ = nullptr;
+  paragraphs_.clear();
+  if (!name.empty() || icon) AddHeading(name, icon);
   for (const std::string& line : lines) {
-    if (!line.empty()) top += AddParagraph(line, top) + kParagraphGap;
+    if (!line.empty()) AddParagraph(line);
   }
-  GetNode().size.y = top - kParagraphGap + kPadding.y;
+  Arrange();
 }
 
-float UIInfo::AddHeading(const std::string& name, const Sprite& icon, float top) {
-  Node& row = GetNode();
-  const float indent = kPadding.x + (icon ? kIconSize + 10 : 0);
-  Text& text = AddText(row, "Name", name, OnGround(kNameType), {row.size.x - indent - kPadding.x, 0});
-  text.style.align = kLeft;
-  const float height = std::max(text.PreferredHeight(), icon ? kIconSize : 0);
-  text.GetNode().Pin(kTopLeft, {indent, -top}).size.y = height;
-
-  if (icon) AddPicture(row, "Icon", icon, {kIconSize, kIconSize}).GetNode().Pin(kTopLeft, {kPadding.x, -top});
-  return height;
+void UIInfo::SetWidth(float width) {
+  GetNode().size.x = width;
+  Arrange();
 }
 
-float UIInfo::AddParagraph(const std::string& line, float top) {
-  Text& text = AddText(GetNode(), "Text", line, OnGround(kDescType), {GetNode().size.x - 2 * kPadding.x, 0});
+void UIInfo::AddHeading(const std::string& name, const Sprite& icon) {
+  heading_ = &AddText(GetNode(), "Name", name, OnGround(kNameType));
+  heading_->style.align = kLeft;
+  if (icon) icon_ = &AddPicture(GetNode(), "Icon", icon, {kIconSize, kIconSize}).GetNode();
+}
+
+void UIInfo::AddParagraph(const std::string& line) {
+  Text& text = AddText(GetNode(), "Text", line, OnGround(kDescType));
   text.style.align = kTopLeft;
-  const float height = text.PreferredHeight();
-  text.GetNode().Pin(kTopLeft, {kPadding.x, -top}).size.y = height;
-  return height;
+  paragraphs_.emplace_back(&text);
+}
+
+void UIInfo::Arrange() {
+  Node& row = GetNode();
+  float top = kPadding.y;
+  if (heading_) {
+    const float indent = kPadding.x + (icon_ ? kIconSize + kIconGap : 0);
+    const float height =
+        Lay(*heading_, row.size.x - indent - kPadding.x, {indent, -top}, icon_ ? kIconSize : 0);
+    if (icon_) icon_->Pin(kTopLeft, {kPadding.x, -top});
+    top += height + kParagraphGap;
+  }
+  for (const Ref<Text>& text : paragraphs_)
+    top += Lay(*text, row.size.x - 2 * kPadding.x, {kPadding.x, -top}) + kParagraphGap;
+  row.size.y = top - kParagraphGap + kPadding.y;
 }
 
 }  // namespace tavrin

@@ -9,6 +9,8 @@
 
 namespace tavrin {
 
+class Text;
+
 // One row of a tooltip or a list: an icon, a title and paragraphs on a plate that is as tall as they are.
 class UIInfo : public Component {
  public:
@@ -21,14 +23,20 @@ class UIInfo : public Component {
   // An empty name or icon takes no room.
   void Init(const std::string& name, const std::string& desc, const Sprite& icon = {});
   void Init(const std::string& name, const std::vector<std::string>& lines, const Sprite& icon = {});
+  // Wraps the texts again at another width; the height follows.
+  void SetWidth(float width);
 
  private:
-  // Each adds a part `top` below the upper edge, and answers its height.
-  float AddHeading(const std::string& name, const Sprite& icon, float top);
-  float AddParagraph(const std::string& line, float top);
+  void AddHeading(const std::string& name, const Sprite& icon);
+  void AddParagraph(const std::string& line);
+  // Sets the texts one below the other at the row's width, and the row's height around them.
+  void Arrange();
   theme::TextStyle OnGround(const theme::TextStyle& type) const;
 
   bool onParchment_ = false;
+  Ref<Text> heading_;
+  Ref<Node> icon_;
+  std::vector<Ref<Text>> paragraphs_;
 };
 
 }  // namespace tavrin

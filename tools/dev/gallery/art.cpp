@@ -1,3 +1,5 @@
+#include "battle/units/unit_db.h"
+#include "core/text/lang.h"
 #include "dev/gallery/gallery.h"
 #include "engine/animation/animator.h"
 #include "engine/assets.h"
@@ -6,20 +8,30 @@
 #include "engine/ui/text.h"
 #include "presentation/landscape.h"
 #include "presentation/presentation.h"
+#include "widgets/theme/builders.h"
 
 namespace tavrin {
 namespace {
 
 constexpr Color kBackdrop{0.42f, 0.3f, 0.38f};
 constexpr float kCaptionHeight = 34;
+// Between the captions of neighbouring cells.
+constexpr float kCaptionGap = 12;
 // Room for the tallest boss.
 constexpr float kTallest = 500;
 
-// A rig, caught in a clip or standing idle.
+// A rig, caught in a clip or standing idle, over its caption.
 struct Exhibit {
   RigName rig;
   std::string clip;
+  std::string caption;
+  // The caption is what the player reads, in the gallery's language, rather than a name of the art.
+  bool isName = false;
 };
+
+// The names that players read are set as they are in the game; the names of clips and effects, as notes.
+constexpr theme::TextStyle kNameCaption = theme::kSmallCaption;
+constexpr theme::TextStyle kArtCaption = theme::kNote.In(theme::kParchment);
 
 Stage& EmptyStage() {
   Engine::Current().DefineScene("Exhibition", {[](Stage&) {}});
@@ -27,10 +39,26 @@ Stage& EmptyStage() {
   return CurrentStage();
 }
 
+std::string ShortName(const RigName& rig) { return rig.name.substr(rig.name.find('/') + 1); }
+
 std::vector<Exhibit> Exhibits(std::initializer_list<std::string_view> kinds, const std::string& clip = {}) {
   std::vector<Exhibit> all;
   for (const std::string_view kind : kinds) {
-    for (const RigName& rig : Service<Assets>().RigsStartingWith(kind)) all.push_back({rig, clip});
+    for (const RigName& rig : Service<Assets>().RigsStartingWith(kind))
+      all.push_back({rig, clip, ShortName(rig)});
+  }
+  return all;
+}
+
+// Figures under the name of the first unit that wears them, where one does.
+std::vector<Exhibit> Figures(std::initializer_list<std::string_view> kinds) {
+  std::vector<Exhibit> all = Exhibits(kinds);
+  for (Exhibit& exhibit : all) {
+    const auto& units = UnitDB::Load();
+    const auto wearer = std::ranges::find(units, exhibit.rig, &UnitTemplate::figure);
+    if (wearer == units.end()) continue;
+    exhibit.caption = Lang::GetValue(wearer->unitName);
+    exhibit.isName = true;
   }
   return all;
 }
@@ -51,7 +79,7 @@ void ShootSheet(Gallery& gallery, Sandbox& game, const std::string& name,
   const Vec2 cell{canvas.Size().x / columns, canvas.Size().y / rows};
   const float zoom = std::min((cell.y - kCaptionHeight) / kTallest, cell.x / kTallest);
 
-  for (int index = 0; const auto& [rig, clip] : exhibits) {
+  for (int index = 0; const auto& [rig, clip, caption, isName] : exhibits) {
     const int row = index / columns;
     const int column = index++ % columns;
     Node& spot = canvas.AddChild(rig.name).Pin(kTopLeft, cell * Vec2{column + 0.5f, -row - 1.f});
@@ -59,8 +87,10 @@ void ShootSheet(Gallery& gallery, Sandbox& game, const std::string& name,
     Node& figure = spot.AddChild("Figure");
     figure.scale = {zoom, zoom};
     auto& animator = figure.Add<Animator>(rig);
-    const std::string caption = exhibits.front().rig == exhibits.at(1).rig ? clip : rig.name;
-    spot.AddChild("Caption").At({0, -kCaptionHeight / 2}).Add<Text>(caption.substr(caption.find('/') + 1));
+    AddText(spot, "Caption", caption, isName ? kNameCaption : kArtCaption,
+            {cell.x - kCaptionGap, kCaptionHeight})
+        .GetNode()
+        .At({0, -kCaptionHeight / 2});
     if (const Clip* shown = animator.GetRig().FindClip(clip)) {
       animator.Play(clip);
       animator.speed = Climax(*shown) / kExposure;
@@ -76,7 +106,7 @@ std::vector<Exhibit> Poses() {
   for (const char* rig : {"hero/warden", "death/death", "enemy/grave_hound", "enemy/ash_moth"}) {
     for (const char* clip :
          {"run", "skill_1", "skill_2", "skill_3", "skill_4", "skill_5", "hit_1", "death"}) {
-      all.push_back({{rig}, clip});
+      all.push_back({{rig}, clip, clip});
     }
   }
   return all;
@@ -101,8 +131,8 @@ void ShootLandscape(Gallery& gallery, Sandbox& game, const std::string& name) {
 
 void ShootArt(Gallery& gallery) {
   Sandbox& game = gallery.NewGame();
-  ShootSheet(gallery, game, "figures_heroes_and_bosses", Exhibits({"hero/", "death/", "boss/"}), 5);
-  ShootSheet(gallery, game, "figures_enemies", Exhibits({"enemy/"}), 10);
+  ShootSheet(gallery, game, "figures_heroes_and_bosses", Figures({"hero/", "death/", "boss/"}), 5);
+  ShootSheet(gallery, game, "figures_enemies", Figures({"enemy/"}), 10);
   ShootSheet(gallery, game, "figures_poses", Poses(), 8);
   ShootSheet(gallery, game, "props", Exhibits({"prop/"}, "on"), 6);
   ShootSheet(gallery, game, "effects", Exhibits({"effect/", "aura/"}, "appear"), 9);

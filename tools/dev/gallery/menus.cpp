@@ -46,6 +46,8 @@ void ShootSetup(Gallery& gallery) {
   game.Click("ModifierChoice/Confirm");
   game.Hover("Setup/HardLevel/Title");
   ShootSettled(gallery, game, "setup_second_roster");
+  game.Hover("Setup/DeathLevel/Title");
+  ShootSettled(gallery, game, "setup_death_level");
 
   game.Click("Setup/Start");
   AwaitScene(game, kClearSceneName);
