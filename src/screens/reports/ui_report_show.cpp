@@ -17,6 +17,9 @@ constexpr theme::TextStyle kPageType{theme::kStrong.font, theme::kNumber.size, t
 constexpr float kFadeStep = 0.05f;
 constexpr float kDimmed = 0.45f;
 constexpr float kDarkEnoughToRead = 0.5f;
+// A soft shadow behind the words, so that the picture's lines do not run through them.
+constexpr Vec2 kBackingSize{1100, 620};
+constexpr Color kBacking{0.05f, 0.02f, 0.06f, 0.85f};
 
 }  // namespace
 
@@ -26,6 +29,7 @@ void UIReportShow::Init(Report report) {
   report_ = std::move(report);
   Build();
   background_->alpha = 0;
+  backing_->alpha = 0;
   ShowPage();
   StartRoutine(BackgroundLight());
 }
@@ -34,6 +38,9 @@ void UIReportShow::Build() {
   Node& body = AddWindow(GetNode(), report_.name, kWindowSize, [this] { GetNode().Destroy(); }).body;
   body.Add<Button>().clicked.Add([this] { OnClick(); });
   background_ = &AddPicture(body, "Picture", report_.icon, kPictureSize).GetNode();
+  Image& backing = AddPicture(body, "Backing", Sprite{"ui/glow"}, kBackingSize);
+  backing.color = kBacking;
+  backing_ = &backing.GetNode();
   pageT_ = &AddText(body, "Text", {}, kPageType, kPictureSize - Vec2{140, 200});
   pageT_->style.lineSpacing = ProseLineSpacing();
   next_ = &AddPicture(body, "Next", theme::kArrow).GetNode().Pin(kBottomRight, {-30, 30});
@@ -63,6 +70,7 @@ Routine UIReportShow::ChangeDark() {
   for (Node& page = pageT_->GetNode(); page.alpha < 1; co_await FixedStep()) {
     if (background_->alpha > kDimmed) background_->alpha -= kFadeStep;
     if (background_->alpha <= kDarkEnoughToRead) page.alpha += kFadeStep;
+    backing_->alpha = page.alpha;
   }
   OfferNext();
 }

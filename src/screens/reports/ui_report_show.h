@@ -33,6 +33,7 @@ class UIReportShow : public Component {
 
   Report report_;
   Ref<Node> background_;
+  Ref<Node> backing_;
   Ref<Text> pageT_;
   Ref<Node> next_;
 };
