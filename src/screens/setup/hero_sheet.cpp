@@ -69,7 +69,11 @@ void HeroSheet::ShowFeatures(const HeroData& hero) {
     line.GetNode().Pin(kTopLeft, {kBulletWidth, -depth}).size.y = line.PreferredHeight();
     depth += line.GetNode().size.y + kFeatureGap;
   }
-  if (depth > kFeaturesHeight) list.scale *= kFeaturesHeight / depth;
+  if (depth <= kFeaturesHeight) return;
+  // A longer list is set smaller, but its bullets keep to the same left edge as every other hero's.
+  const float shrink = kFeaturesHeight / depth;
+  list.scale *= shrink;
+  list.position.x -= kLineWidth * (1 - shrink) / 2;
 }
 
 void HeroSheet::ShowLock(const HeroData& hero) {
