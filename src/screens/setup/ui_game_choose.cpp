@@ -5,6 +5,7 @@
 #include "battle/units/unit_db.h"
 #include "core/random/random_manager.h"
 #include "core/text/lang.h"
+#include "core/text/language_db.h"
 #include "engine/animation/animator.h"
 #include "engine/draw/image.h"
 #include "engine/ui/text.h"
@@ -149,7 +150,12 @@ void UIGameChoose::ShowModifiers() {
         return ArchiveManager::GetInstance()->HaveAttributeData(modifier.attributeType);
       });
   const std::string& caption = Lang::GetValue("SetupModifiers");
-  modifiersButton_->text->SetText(chosen > 0 ? fmt::format("{} ({})", caption, chosen) : caption);
+  // Chinese sets its brackets full width.
+  const bool chinese = Lang::GetInstance()->GetLanguage() == kChinese;
+  const std::string shown = chosen == 0 ? caption
+                            : chinese   ? fmt::format("{}（{}）", caption, chosen)
+                                        : fmt::format("{} ({})", caption, chosen);
+  modifiersButton_->text->SetText(shown);
 }
 
 void UIGameChoose::ChooseAttribute() { UIScreenManager::GetInstance()->CreateAttributeChoose(); }
