@@ -121,7 +121,8 @@ TEST_F(TextTest, KernsAndFallsBackOnTheChineseFont) {
 
 TEST_F(TextTest, NumbersInBodyTextComeFromTheFiguresFaceOnTheSameBaseline) {
   FontChain& body = Service<Fonts>().Get(text.style.font);
-  Typeface* const figures = body.FindFigure(U'0').face;
+  Typeface& letters = *body.Find(U'H').face;
+  Typeface* const figures = body.FindFigure(U'0', letters).face;
   ASSERT_NE(figures, body.Find(U'0').face);
   const struct {
     std::string_view text;
@@ -139,8 +140,11 @@ TEST_F(TextTest, NumbersInBodyTextComeFromTheFiguresFaceOnTheSameBaseline) {
     for (const Glyph& glyph : shaped.glyphs) found += glyph.face == figures ? '#' : ' ';
     EXPECT_EQ(found, marks) << shown;
   }
+  EXPECT_GT(ShapedText("造成3点", text.style).glyphs[2].scale,
+            ShapedText("Deal 3", text.style).glyphs[5].scale)
+      << "figures grow to stand among Chinese characters";
 
-  // The figure stands on the baseline and as tall as the body face's own would.
+  // The figure stands on the baseline and as tall as the letters' own would.
   constexpr float kSize = 100;
   // Serifs reach a pixel past the baseline, and ink is rounded to whole pixels.
   constexpr float kTolerance = 2.5f;
@@ -158,7 +162,7 @@ TEST_F(TextTest, NumbersInBodyTextComeFromTheFiguresFaceOnTheSameBaseline) {
   const auto [letterBottom, letterTop] = edges(0);
   const auto [figureBottom, figureTop] = edges(1);
   EXPECT_NEAR(figureBottom, letterBottom, kTolerance);
-  EXPECT_NEAR(figureTop - figureBottom, body.Find(U'H').face->FigureHeight() * kSize, kTolerance);
+  EXPECT_NEAR(figureTop - figureBottom, letters.FigureHeight() * kSize, kTolerance);
   EXPECT_LT(figureTop, letterTop - kTolerance) << "figures stand a little below the capitals";
 }
 

@@ -149,14 +149,23 @@ const Glyph& FontChain::Find(char32_t character) {
   return glyphs_[character] = {&first, 0, first.Advance(0)};
 }
 
-const Glyph& FontChain::FindFigure(char32_t character) {
+Glyph FontChain::FindFigure(char32_t character, Typeface& among) {
   if (files_.figures.empty()) return Find(character);
-  if (const auto known = figures_.find(character); known != figures_.end()) return known->second;
   Typeface& figures = Service<Fonts>().Open(files_.figures);
-  const std::uint32_t index = figures.IndexOf(character);
-  if (index == 0) return figures_[character] = Find(character);
-  const float scale = Service<Fonts>().Open(files_.faces.at(0)).FigureHeight() / figures.FigureHeight();
-  return figures_[character] = {&figures, index, figures.Advance(index) * scale, scale};
+  auto known = figures_.find(character);
+  if (known == figures_.end()) {
+    const std::uint32_t index = figures.IndexOf(character);
+    known =
+        figures_.emplace(character, index ? Glyph{&figures, index, figures.Advance(index)} : Find(character))
+            .first;
+  }
+  Glyph glyph = known->second;
+  if (glyph.face != &figures) return glyph;
+  const auto [scale, isNew] = figureScales_.try_emplace(&among, 0.f);
+  if (isNew) scale->second = among.FigureHeight() / figures.FigureHeight();
+  glyph.scale = scale->second;
+  glyph.advance *= glyph.scale;
+  return glyph;
 }
 
 FontChain& Fonts::Get(const Font& font) {

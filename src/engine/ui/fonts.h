@@ -57,21 +57,23 @@ struct Glyph {
 };
 
 // A font and its fallbacks, each opened when a character first needs it. Where the font names a face for
-// figures, the characters of numbers come from that face, scaled so that its figures stand as tall as the
-// first face's own.
+// figures, the characters of numbers come from that face, scaled so that its figures stand as tall as those
+// of the face around them.
 class FontChain {
  public:
   explicit FontChain(FontInfo files) : files_(std::move(files)) {}
 
   // From the first face that has the character; failing all, the first face's sign for a missing one.
   const Glyph& Find(char32_t character);
-  // A character that belongs to a number.
-  const Glyph& FindFigure(char32_t character);
+  // A character that belongs to a number, sized to stand among the words of `among`.
+  Glyph FindFigure(char32_t character, Typeface& among);
 
  private:
   FontInfo files_;
   std::unordered_map<char32_t, Glyph> glyphs_;
+  // At their own size.
   std::unordered_map<char32_t, Glyph> figures_;
+  std::unordered_map<const Typeface*, float> figureScales_;
 };
 
 // The fonts that have been used so far. A service.

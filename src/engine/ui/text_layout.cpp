@@ -46,17 +46,30 @@ bool IsFigure(std::u32string_view text, std::size_t i) {
   }
 }
 
+// The face of the first word after a number; failing one, the font's own.
+Typeface* FaceOfWordsAfter(FontChain& font, std::u32string_view text, std::size_t number) {
+  for (std::size_t i = number; i < text.size(); ++i) {
+    if (text[i] > U' ' && !IsFigure(text, i)) return font.Find(text[i]).face;
+  }
+  return font.Find(U'a').face;
+}
+
 }  // namespace
 
 ShapedText::ShapedText(std::string_view text, const TextStyle& style)
     : rich(style.richText ? ParseRichText(text) : ParsePlainText(text)) {
   FontChain& font = Service<Fonts>().Get(style.font);
   const std::u32string& characters = rich.characters;
+  // The face of the last word, which a number that follows it matches.
+  Typeface* words = nullptr;
   for (std::size_t i = 0; i < characters.size(); ++i) {
     const char32_t character = characters[i] == U'\t' ? U' ' : characters[i];
-    const Glyph glyph = character < U' '          ? Glyph{}
-                        : IsFigure(characters, i) ? font.FindFigure(character)
-                                                  : font.Find(character);
+    const bool figure = character >= U' ' && IsFigure(characters, i);
+    if (figure && !words) words = FaceOfWordsAfter(font, characters, i);
+    const Glyph glyph = character < U' ' ? Glyph{}
+                        : figure         ? font.FindFigure(character, *words)
+                                         : font.Find(character);
+    if (!figure && character > U' ') words = glyph.face;
     if (glyph.face && i > 0 && glyphs.back().face == glyph.face && glyphs.back().scale == glyph.scale) {
       advances.back() += glyph.face->Kerning(characters[i - 1], character) * glyph.scale;
     }
