@@ -151,21 +151,25 @@ const Glyph& FontChain::Find(char32_t character) {
 
 Glyph FontChain::FindFigure(char32_t character, Typeface& among) {
   if (files_.figures.empty()) return Find(character);
-  Typeface& figures = Service<Fonts>().Open(files_.figures);
+  if (!figureFace_) figureFace_ = &Service<Fonts>().Open(files_.figures);
   auto known = figures_.find(character);
   if (known == figures_.end()) {
-    const std::uint32_t index = figures.IndexOf(character);
-    known =
-        figures_.emplace(character, index ? Glyph{&figures, index, figures.Advance(index)} : Find(character))
-            .first;
+    const std::uint32_t index = figureFace_->IndexOf(character);
+    const Glyph glyph = index ? Glyph{figureFace_, index, figureFace_->Advance(index)} : Find(character);
+    known = figures_.emplace(character, glyph).first;
   }
   Glyph glyph = known->second;
-  if (glyph.face != &figures) return glyph;
-  const auto [scale, isNew] = figureScales_.try_emplace(&among, 0.f);
-  if (isNew) scale->second = among.FigureHeight() / figures.FigureHeight();
-  glyph.scale = scale->second;
-  glyph.advance *= glyph.scale;
+  if (glyph.face == figureFace_) {
+    glyph.scale = FigureScale(among);
+    glyph.advance *= glyph.scale;
+  }
   return glyph;
+}
+
+float FontChain::FigureScale(Typeface& among) {
+  const auto [known, isNew] = figureScales_.try_emplace(&among, 0.f);
+  if (isNew) known->second = among.FigureHeight() / figureFace_->FigureHeight();
+  return known->second;
 }
 
 FontChain& Fonts::Get(const Font& font) {

@@ -69,8 +69,12 @@ class FontChain {
   Glyph FindFigure(char32_t character, Typeface& among);
 
  private:
+  // How much the figures shrink or grow to stand as tall as those of `among`.
+  float FigureScale(Typeface& among);
+
   FontInfo files_;
   std::unordered_map<char32_t, Glyph> glyphs_;
+  Typeface* figureFace_ = nullptr;
   // At their own size.
   std::unordered_map<char32_t, Glyph> figures_;
   std::unordered_map<const Typeface*, float> figureScales_;
