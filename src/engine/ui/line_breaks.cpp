@@ -23,6 +23,8 @@ bool MayBreakBefore(std::u32string_view text, std::size_t index) {
   const char32_t after = text[index];
   if (IsSpace(after)) return false;
   if (IsSpace(before)) return true;
+  // A number keeps the measure word that counts by it, as "5" does "点".
+  if (IsDigit(before) && IsWide(after)) return false;
   // A minus stays with its number.
   const bool dash = (before == U'-' && !IsDigit(after)) || (before == U'—' && after != U'—');
   return (dash || IsWide(before) || IsWide(after)) && !IsAmong(kNeverFirst, after) &&
