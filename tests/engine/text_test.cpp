@@ -51,6 +51,7 @@ TEST(LineBreaks, FallWhereAReaderExpectsThem) {
     std::string_view lines;
   } cases[] = {
       {U"deal six damage", 8, "deal six|damage|"},
+      {U"each gives 1 Poison", 13, "each gives|1 Poison|"},
       {U"deal   six", 5, "deal|six|"},
       {U"one\n\n two", 9, "one|| two|"},
       {U"half-dead", 7, "half-|dead|"},

@@ -22,7 +22,8 @@ bool MayBreakBefore(std::u32string_view text, std::size_t index) {
   const char32_t before = text[index - 1];
   const char32_t after = text[index];
   if (IsSpace(after)) return false;
-  if (IsSpace(before)) return true;
+  // A number stays on the line of the word that it counts: "1 / Poison" would read as two things.
+  if (IsSpace(before)) return index < 2 || !IsDigit(text[index - 2]);
   // A number keeps the measure word that counts by it, as "5" does "点".
   if (IsDigit(before) && IsWide(after)) return false;
   // A minus stays with its number.
