@@ -56,11 +56,10 @@ SoundInfo ReadSound(const fs::path& folder, const json& entry) {
   return {FileOf(folder, entry), entry.at("seconds")};
 }
 
-FontInfo ReadFont(const fs::path& folder, const json& entry) {
-  FontInfo font;
-  for (const json& file : entry.at("faces")) font.faces.push_back(folder / file.get<std::string>());
-  if (entry.contains("figures")) font.figures = folder / entry["figures"].get<std::string>();
-  return font;
+std::vector<fs::path> ReadFont(const fs::path& folder, const json& entry) {
+  std::vector<fs::path> files;
+  for (const json& file : entry) files.push_back(folder / file.get<std::string>());
+  return files;
 }
 
 template <class Index>
@@ -101,7 +100,7 @@ const SpriteInfo& Assets::Get(const Sprite& sprite) const { return Lookup(sprite
 
 const SoundInfo& Assets::Get(const Sound& sound) const { return Lookup(sounds_, "sound", sound.name); }
 
-const FontInfo& Assets::Get(const Font& font) const { return Lookup(fonts_, "font", font.name); }
+const std::vector<fs::path>& Assets::Get(const Font& font) const { return Lookup(fonts_, "font", font.name); }
 
 std::shared_ptr<const Rig> Assets::Get(const RigName& rig) const {
   const RigEntry& entry = Lookup(rigs_, "rig", rig.name);

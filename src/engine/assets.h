@@ -36,13 +36,6 @@ struct SoundInfo {
   float seconds = 0;
 };
 
-struct FontInfo {
-  // The font's file, then those of its fallbacks.
-  std::vector<std::filesystem::path> faces;
-  // If set, the numbers in a text come from this file.
-  std::filesystem::path figures;
-};
-
 // The indexes of the data folder: what each asset name stands for. A service; engines may share one.
 // Lookups throw AssetError for a name that the index lacks.
 class Assets {
@@ -61,7 +54,8 @@ class Assets {
 
   const SpriteInfo& Get(const Sprite& sprite) const;
   const SoundInfo& Get(const Sound& sound) const;
-  const FontInfo& Get(const Font& font) const;
+  // The font's file, then those of its fallbacks.
+  const std::vector<std::filesystem::path>& Get(const Font& font) const;
   // Read on first use.
   std::shared_ptr<const Rig> Get(const RigName& rig) const;
 
@@ -83,7 +77,7 @@ class Assets {
   Index<SpriteInfo> sprites_;
   Index<SoundInfo> sounds_;
   Index<RigEntry> rigs_;
-  Index<FontInfo> fonts_;
+  Index<std::vector<std::filesystem::path>> fonts_;
 };
 
 }  // namespace tavrin

@@ -3,13 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets.h"
-#include "engine/draw/painter.h"
 #include "engine/engine.h"
-#include "engine/stage.h"
 #include "engine/ui/fonts.h"
 #include "engine/ui/line_breaks.h"
 #include "engine/ui/rich_text.h"
-#include "engine/ui/text_layout.h"
 
 namespace tavrin {
 namespace {
@@ -122,53 +119,6 @@ TEST_F(TextTest, KernsAndFallsBackOnTheChineseFont) {
   };
   EXPECT_LT(widthOf("AV"), widthOf("A") + widthOf("V") - 1);
   EXPECT_FLOAT_EQ(widthOf("卡牌"), 60);
-}
-
-TEST_F(TextTest, NumbersInBodyTextComeFromTheFiguresFaceOnTheSameBaseline) {
-  FontChain& body = Service<Fonts>().Get(text.style.font);
-  Typeface& letters = *body.Find(U'H').face;
-  Typeface* const figures = body.FindFigure(U'0', letters).face;
-  ASSERT_NE(figures, body.Find(U'0').face);
-  const struct {
-    std::string_view text;
-    // A '#' under each character that comes from the figures face.
-    std::string_view marks;
-  } cases[] = {
-      {"Lose -3, gain +25% X times; 1,000 at 3:05, 6x. Hand: 8 (Level-2, x-ray)",
-       "     ##       #### #        #####    ####  ##        #        #        "},
-      {"Deal <color=#14850E>18</color> damage.", "     ##        "},
-      {"造成X点伤害3次，-2", "  #   #  ##"},
-  };
-  for (const auto& [shown, marks] : cases) {
-    const ShapedText shaped(shown, text.style);
-    std::string found;
-    for (const Glyph& glyph : shaped.glyphs) found += glyph.face == figures ? '#' : ' ';
-    EXPECT_EQ(found, marks) << shown;
-  }
-  EXPECT_GT(ShapedText("造成3点", text.style).glyphs[2].scale,
-            ShapedText("Deal 3", text.style).glyphs[5].scale)
-      << "figures grow to stand among Chinese characters";
-
-  // The figure stands on the baseline and as tall as the letters' own would.
-  constexpr float kSize = 100;
-  // Serifs reach a pixel past the baseline, and ink is rounded to whole pixels.
-  constexpr float kTolerance = 2.5f;
-  text.style.size = kSize;
-  text.SetText("H1H");
-  node.size = {400, 200};
-  DrawList list;
-  PaintStage(engine.GetStage(), kLayoutSize, list);
-  ASSERT_EQ(list.points.size(), 3 * 4);
-  // The bottom and the top of a glyph's quad.
-  const auto edges = [&](std::size_t quad) {
-    const auto y = [&](std::size_t corner) { return list.points[4 * quad + corner].position.y; };
-    return std::minmax({y(0), y(1), y(2), y(3)});
-  };
-  const auto [letterBottom, letterTop] = edges(0);
-  const auto [figureBottom, figureTop] = edges(1);
-  EXPECT_NEAR(figureBottom, letterBottom, kTolerance);
-  EXPECT_NEAR(figureTop - figureBottom, letters.FigureHeight() * kSize, kTolerance);
-  EXPECT_LT(figureTop, letterTop - kTolerance) << "figures stand a little below the capitals";
 }
 
 TEST_F(TextTest, AMissingOrBrokenFontIsNamed) {

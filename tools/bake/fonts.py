@@ -8,16 +8,10 @@ from jobs import ROOT, BakeError, Job, json_job, shown
 
 PACKAGES = ROOT / "node_modules/@expo-google-fonts"
 CHINESE = Path("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc")
-TITLE = PACKAGES / "cinzel/700Bold/Cinzel_700Bold.ttf"
-# Each font's faces, and the face that its numbers come from: Alegreya's own digits are old-style, so the
-# numbers in body text are the title's, a weight lighter where the text is.
 FONTS = {
-    "title": ([TITLE, CHINESE], None),
-    "body": (
-        [PACKAGES / "alegreya/500Medium/Alegreya_500Medium.ttf", CHINESE],
-        PACKAGES / "cinzel/600SemiBold/Cinzel_600SemiBold.ttf",
-    ),
-    "body_bold": ([PACKAGES / "alegreya/700Bold/Alegreya_700Bold.ttf", CHINESE], TITLE),
+    "title": [PACKAGES / "cinzel/700Bold/Cinzel_700Bold.ttf", CHINESE],
+    "body": [PACKAGES / "alegreya/500Medium/Alegreya_500Medium.ttf", CHINESE],
+    "body_bold": [PACKAGES / "alegreya/700Bold/Alegreya_700Bold.ttf", CHINESE],
 }
 LICENCES = {
     "Cinzel-OFL.txt": PACKAGES / "cinzel/LICENSE_FONT",
@@ -27,7 +21,7 @@ LICENCES = {
 
 
 def plan():
-    for source in sorted({source for faces, figures in FONTS.values() for source in [*faces, figures] if source}):
+    for source in sorted({source for chain in FONTS.values() for source in chain}):
         if not source.exists():
             raise BakeError(f"the font {shown(source)} is not installed")
         yield Job("fonts", None, source.name, source, [source], partial(_copy, source))
@@ -35,15 +29,8 @@ def plan():
         if not source.exists():
             raise BakeError(f"the licence {shown(source)} is not installed")
         yield Job("fonts", None, file, source, [source], partial(_copy, source))
-    index = {name: _entry(faces, figures) for name, (faces, figures) in FONTS.items()}
+    index = {name: [source.name for source in chain] for name, chain in FONTS.items()}
     yield json_job("fonts", None, "index.json", Path(__file__), index)
-
-
-def _entry(faces, figures):
-    entry = {"faces": [source.name for source in faces]}
-    if figures:
-        entry["figures"] = figures.name
-    return entry
 
 
 def _copy(source, target):

@@ -88,12 +88,6 @@ float Typeface::Advance(std::uint32_t glyph) const {
   return hb_font_get_glyph_h_advance(handles_->font.get(), glyph) / handles_->unitsPerEm;
 }
 
-float Typeface::FigureHeight() {
-  hb_glyph_extents_t extents{};
-  hb_font_get_glyph_extents(handles_->font.get(), IndexOf(U'0'), &extents);
-  return static_cast<float>(extents.y_bearing) / handles_->unitsPerEm;
-}
-
 float Typeface::Kerning(char32_t first, char32_t second) {
   constexpr char32_t kFirstUnkerned = 0x2E80;
   if (first >= kFirstUnkerned || second >= kFirstUnkerned) return 0;
@@ -139,37 +133,14 @@ GlyphBitmap Typeface::Render(std::uint32_t glyph, float pixels, float shift, flo
 
 const Glyph& FontChain::Find(char32_t character) {
   if (const auto known = glyphs_.find(character); known != glyphs_.end()) return known->second;
-  for (const std::filesystem::path& file : files_.faces) {
+  for (const std::filesystem::path& file : files_) {
     Typeface& face = Service<Fonts>().Open(file);
     if (const std::uint32_t index = face.IndexOf(character)) {
       return glyphs_[character] = {&face, index, face.Advance(index)};
     }
   }
-  Typeface& first = Service<Fonts>().Open(files_.faces.at(0));
+  Typeface& first = Service<Fonts>().Open(files_.at(0));
   return glyphs_[character] = {&first, 0, first.Advance(0)};
-}
-
-Glyph FontChain::FindFigure(char32_t character, Typeface& among) {
-  if (files_.figures.empty()) return Find(character);
-  if (!figureFace_) figureFace_ = &Service<Fonts>().Open(files_.figures);
-  auto known = figures_.find(character);
-  if (known == figures_.end()) {
-    const std::uint32_t index = figureFace_->IndexOf(character);
-    const Glyph glyph = index ? Glyph{figureFace_, index, figureFace_->Advance(index)} : Find(character);
-    known = figures_.emplace(character, glyph).first;
-  }
-  Glyph glyph = known->second;
-  if (glyph.face == figureFace_) {
-    glyph.scale = FigureScale(among);
-    glyph.advance *= glyph.scale;
-  }
-  return glyph;
-}
-
-float FontChain::FigureScale(Typeface& among) {
-  const auto [known, isNew] = figureScales_.try_emplace(&among, 0.f);
-  if (isNew) known->second = among.FigureHeight() / figureFace_->FigureHeight();
-  return known->second;
 }
 
 FontChain& Fonts::Get(const Font& font) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/asset_name.h"
-#include "engine/assets.h"
 
 namespace tavrin {
 
@@ -33,8 +32,6 @@ class Typeface {
   // 0 if the font lacks the character. Digits are the lining kind, where there is a choice.
   std::uint32_t IndexOf(char32_t character);
   float Advance(std::uint32_t glyph) const;
-  // How far a zero reaches above the baseline, in em.
-  float FigureHeight();
   // What the first character's advance gains when the second follows it.
   float Kerning(char32_t first, char32_t second);
   // Draws a glyph `pixels` to the em, moved right by `shift` and grown by `outline` pixels.
@@ -50,34 +47,20 @@ class Typeface {
 struct Glyph {
   Typeface* face = nullptr;
   std::uint32_t index = 0;
-  // In em of the text, at this glyph's scale.
   float advance = 0;
-  // The glyph is drawn at this share of the text's size.
-  float scale = 1;
 };
 
-// A font and its fallbacks, each opened when a character first needs it. Where the font names a face for
-// figures, the characters of numbers come from that face, scaled so that its figures stand as tall as those
-// of the face around them.
+// A font and its fallbacks, each opened when a character first needs it.
 class FontChain {
  public:
-  explicit FontChain(FontInfo files) : files_(std::move(files)) {}
+  explicit FontChain(std::vector<std::filesystem::path> files) : files_(std::move(files)) {}
 
   // From the first face that has the character; failing all, the first face's sign for a missing one.
   const Glyph& Find(char32_t character);
-  // A character that belongs to a number, sized to stand among the words of `among`.
-  Glyph FindFigure(char32_t character, Typeface& among);
 
  private:
-  // How much the figures shrink or grow to stand as tall as those of `among`.
-  float FigureScale(Typeface& among);
-
-  FontInfo files_;
+  std::vector<std::filesystem::path> files_;
   std::unordered_map<char32_t, Glyph> glyphs_;
-  Typeface* figureFace_ = nullptr;
-  // At their own size.
-  std::unordered_map<char32_t, Glyph> figures_;
-  std::unordered_map<const Typeface*, float> figureScales_;
 };
 
 // The fonts that have been used so far. A service.

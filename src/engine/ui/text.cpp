@@ -35,7 +35,7 @@ class GlyphBrush {
   }
 
   void Draw(const Glyph& glyph, Vec2 pen, float outline, Color color) const {
-    GlyphAtlas::Request request{glyph.face, glyph.index, RoundTo(em_ * glyph.scale, kSubpixel), 0,
+    GlyphAtlas::Request request{glyph.face, glyph.index, em_, 0,
                                 RoundTo(outline / unitsPerPixel_, kSubpixel)};
     Transform toPixels{.origin = toPixels_(pen)};
     if (crisp_) {

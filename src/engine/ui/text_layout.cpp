@@ -13,65 +13,17 @@ constexpr float kSlack = 0.002f;
 
 constexpr float kShrinkStep = 0.96f;
 
-bool IsDigit(char32_t character) { return character >= U'0' && character <= U'9'; }
-
-bool IsLatinLetter(char32_t character) {
-  constexpr char32_t kFirstAccented = 0xC0;
-  constexpr char32_t kLastLatin = 0x24F;
-  const char32_t lower = character | 0x20;
-  return (lower >= U'a' && lower <= U'z') || (character >= kFirstAccented && character <= kLastLatin);
-}
-
-bool IsWordCharacter(char32_t character) { return IsDigit(character) || IsLatinLetter(character); }
-
-// Whether the character is part of a number: a digit; a sign or a multiplier before one; a separator between
-// two; a percent sign after one; or an X that stands alone for a number to come.
-bool IsFigure(std::u32string_view text, std::size_t i) {
-  const char32_t before = i > 0 ? text[i - 1] : U'\0';
-  const char32_t after = i + 1 < text.size() ? text[i + 1] : U'\0';
-  switch (const char32_t character = text[i]) {
-    case U'+':
-    case U'-':
-    case U'\u2212': return IsDigit(after) && !IsLatinLetter(before);
-    case U'.':
-    case U',':
-    case U':':
-    case U'/': return IsDigit(before) && IsDigit(after);
-    case U'%': return IsDigit(before);
-    case U'x':
-    case U'\u00D7':
-      return (IsDigit(after) && !IsLatinLetter(before)) || (IsDigit(before) && !IsLatinLetter(after));
-    case U'X': return !IsWordCharacter(before) && !IsWordCharacter(after);
-    default: return IsDigit(character);
-  }
-}
-
-// The face of the first word after a number; failing one, the font's own.
-Typeface* FaceOfWordsAfter(FontChain& font, std::u32string_view text, std::size_t number) {
-  for (std::size_t i = number; i < text.size(); ++i) {
-    if (text[i] > U' ' && !IsFigure(text, i)) return font.Find(text[i]).face;
-  }
-  return font.Find(U'a').face;
-}
-
 }  // namespace
 
 ShapedText::ShapedText(std::string_view text, const TextStyle& style)
     : rich(style.richText ? ParseRichText(text) : ParsePlainText(text)) {
   FontChain& font = Service<Fonts>().Get(style.font);
   const std::u32string& characters = rich.characters;
-  // The face of the last word, which a number that follows it matches.
-  Typeface* words = nullptr;
   for (std::size_t i = 0; i < characters.size(); ++i) {
     const char32_t character = characters[i] == U'\t' ? U' ' : characters[i];
-    const bool figure = character >= U' ' && IsFigure(characters, i);
-    if (figure && !words) words = FaceOfWordsAfter(font, characters, i);
-    const Glyph glyph = character < U' ' ? Glyph{}
-                        : figure         ? font.FindFigure(character, *words)
-                                         : font.Find(character);
-    if (!figure && character > U' ') words = glyph.face;
-    if (glyph.face && i > 0 && glyphs.back().face == glyph.face && glyphs.back().scale == glyph.scale) {
-      advances.back() += glyph.face->Kerning(characters[i - 1], character) * glyph.scale;
+    const Glyph glyph = character < U' ' ? Glyph{} : font.Find(character);
+    if (glyph.face && i > 0 && glyphs.back().face == glyph.face) {
+      advances.back() += glyph.face->Kerning(characters[i - 1], character);
     }
     glyphs.push_back(glyph);
     advances.push_back(glyph.face ? glyph.advance + style.letterSpacing : 0);

@@ -84,7 +84,7 @@ TEST_F(InstalledGame, NamesAMissingOrBrokenFileInOneLine) {
   const Assets assets(data);
   const fs::path aside = scratch.Path() / "aside";
   for (const fs::path& file : {assets.Get(Sprite{"scene/title"}).file, assets.Get(Sprite{"menu/logo"}).file,
-                               assets.Get(Sprite{"app/icon"}).file, assets.Get(Font{"title"}).faces.front(),
+                               assets.Get(Sprite{"app/icon"}).file, assets.Get(Font{"title"}).front(),
                                assets.Get(Sound{"ambience/menu"}).file, data / "art/index.json",
                                data / "tables/CampDB.json", data / "text/en/menus.xml"}) {
     const std::string name = file.lexically_relative(data);
