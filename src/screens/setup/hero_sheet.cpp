@@ -58,22 +58,35 @@ void HeroSheet::ShowNumbers(const HeroData& hero) {
 }
 
 void HeroSheet::ShowFeatures(const HeroData& hero) {
+  // A longer list is set smaller, and wider in its own units, so that it still spans the sheet; its
+  // bullets keep to the same left edge as every other hero's.
+  constexpr int kFittings = 4;
+  float shrink = 1;
+  Node* list = nullptr;
+  for (int fitting = 0; fitting < kFittings; ++fitting) {
+    if (list) list->Destroy();
+    list = &AddFeatures(hero, shrink);
+    const float depth = list->size.y;
+    if (depth * shrink <= kFeaturesHeight + 1) return;
+    shrink = std::min(shrink, kFeaturesHeight / depth);
+  }
+}
+
+Node& HeroSheet::AddFeatures(const HeroData& hero, float shrink) {
   Node& list =
       lines_->AddChild("Features").Sized({kLineWidth, 0}).Pin(kTop, {0, -kNumbersHeight - kFeatureGap});
+  const float width = kLineWidth / shrink;
   float depth = 0;
   for (const TextKey& feature : hero.features) {
     AddPicture(list, "Bullet", Sprite{"menu/bullet"}).GetNode().Pin(kTopLeft, {4, -depth - 13});
-    Text& line =
-        AddText(list, "Feature", Lang::GetValue(feature), theme::kLead, {kLineWidth - kBulletWidth, 0});
+    Text& line = AddText(list, "Feature", Lang::GetValue(feature), theme::kLead, {width - kBulletWidth, 0});
     line.style.align = kTopLeft;
     line.GetNode().Pin(kTopLeft, {kBulletWidth, -depth}).size.y = line.PreferredHeight();
     depth += line.GetNode().size.y + kFeatureGap;
   }
-  if (depth <= kFeaturesHeight) return;
-  // A longer list is set smaller, but its bullets keep to the same left edge as every other hero's.
-  const float shrink = kFeaturesHeight / depth;
+  list.size = {width, depth};
   list.scale *= shrink;
-  list.position.x -= kLineWidth * (1 - shrink) / 2;
+  return list;
 }
 
 void HeroSheet::ShowLock(const HeroData& hero) {

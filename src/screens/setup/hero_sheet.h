@@ -19,6 +19,8 @@ class HeroSheet : public Component {
  private:
   void ShowNumbers(const HeroData& hero);
   void ShowFeatures(const HeroData& hero);
+  // The features laid out at `shrink` of their size, as wide as the sheet; the list is as tall as they are.
+  Node& AddFeatures(const HeroData& hero, float shrink);
   void ShowLock(const HeroData& hero);
 
   Ref<Text> nameT_;
