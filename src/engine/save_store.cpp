@@ -63,11 +63,17 @@ std::optional<SaveValues> ReadValues(SaveFolder& folder, const std::string& name
   return bytes ? Decode(*bytes) : std::nullopt;
 }
 
-void SetAside(SaveFolder& folder, const std::string& name) {
+// The first of "NAME.damaged", "NAME.2.damaged" and so on that is free; the last if none is.
+std::string AsideName(SaveFolder& folder, const std::string& name) {
   constexpr int kMostKept = 100;
   std::string aside = name + kDamaged;
   for (int i = 2; i <= kMostKept && folder.Exists(aside); ++i)
     aside = fmt::format("{}.{}{}", name, i, kDamaged);
+  return aside;
+}
+
+void SetAside(SaveFolder& folder, const std::string& name) {
+  const std::string aside = AsideName(folder, name);
   if (folder.Rename(name, aside)) LogWarning("{} is damaged and was set aside as {}", name, aside);
 }
 
@@ -92,6 +98,12 @@ bool SaveStore::Delete(const std::string& name) {
 bool SaveStore::Backup(const std::string& name) {
   const auto bytes = folder_->Read(name);
   return bytes && IntactBody(*bytes) && Replace(name + kBackup, *bytes);
+}
+
+std::optional<std::string> SaveStore::KeepAside(const std::string& name, std::string_view bytes) {
+  const std::string aside = AsideName(*folder_, name);
+  if (!Replace(aside, std::string(bytes))) return std::nullopt;
+  return aside;
 }
 
 std::vector<std::string> SaveStore::List() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -31,6 +32,9 @@ class SaveStore {
   bool Save(const std::string& name, const SaveValues& values);
   // Removes the file and its backup. False if the file is still there.
   bool Delete(const std::string& name);
+  // Writes bytes that nobody can read any more beside the files, under the name that a damaged file
+  // `name` would be set aside as. The name used, or nothing if they could not be written.
+  std::optional<std::string> KeepAside(const std::string& name, std::string_view bytes);
   // Makes the backup a copy of the file, unless the file is damaged.
   bool Backup(const std::string& name);
   // The names of the files, without backups and other leftovers.

@@ -14,6 +14,7 @@ namespace tavrin::small_world {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -37,6 +38,11 @@ class Saves : public Test {
     std::string keys;
     for (const auto& [key, value] : object.items()) keys += key + " ";
     return keys;
+  }
+  static int Occurrences(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
   }
   static int RoomsScored() { return ScoreManager::GetInstance()->GetScoreDB().scores[0].value; }
   static int RoomsAchieved() {
@@ -217,6 +223,43 @@ TEST_F(Saves, ARunWithoutItsMapOrDeckIsOverAndTheHistoryStays) {
     Launch();
     EXPECT_EQ(Archives().GetCurrentArchive(), nullptr);
     EXPECT_THAT(Archives().GetHistoryArchives(), SizeIs(1));
+  }
+}
+
+TEST_F(Saves, ARecordThatCannotBeReadIsKeptAsideBeforeItIsWrittenAgain) {
+  const std::pair<const char*, const char*> records[] = {{"SaveKey", "TAVRIN_ArchiveDB"},
+                                                         {"SaveKey", "TAVRIN_Archive1_BackPackDB"},
+                                                         {"Achieve", "TAVRIN_AchieveDBData"},
+                                                         {"Score", "TAVRIN_Score"},
+                                                         {kHeroFile, kMapKey},
+                                                         {kHeroFile, "TAVRIN_Archive2_BackPackDB"},
+                                                         {kHeroFile, "TAVRIN_Archive2_ShopDB"}};
+  const std::string damaged = R"({"achieveDBData": {"unlockItemIDs": [6, )";
+  const auto startAndGoOn = [this] {
+    Launch();
+    if (!Archives().IsRunInProgress()) return;
+    Archives().ContinueGame();
+    Settle();
+    FightOneStep();
+  };
+  for (const auto& [file, key] : records) {
+    SCOPED_TRACE(key);
+    saves = std::make_shared<MemoryFolder>();
+    Launch();
+    Begin();
+    Lose();
+    Begin();
+    Store().SetString(key, damaged, file);
+    testing::internal::CaptureStderr();
+    startAndGoOn();
+    startAndGoOn();
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    const std::string aside = fmt::format("{}.vq.{}.damaged", file, key);
+    EXPECT_EQ(saves->files[aside], damaged);
+    EXPECT_FALSE(saves->files.contains(fmt::format("{}.vq.{}.2.damaged", file, key)));
+    EXPECT_THAT(said, HasSubstr(aside));
+    EXPECT_EQ(Occurrences(said, "cannot be read"), 1) << said;
   }
 }
 

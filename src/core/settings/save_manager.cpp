@@ -72,6 +72,18 @@ void SaveManager::DeleteKey(std::string_view key, std::string_view file) {
   Change(file).erase(std::string(key));
 }
 
+void SaveManager::SetAside(std::string_view key, std::string_view file) {
+  const std::string* text = Get<std::string>(key, file);
+  if (!text) return;
+  const std::string name = fmt::format("{}.{}", FileName(file), key);
+  if (const auto aside = store_.KeepAside(name, *text)) {
+    LogWarning("{} in {} cannot be read; it was kept as {}", key, FileName(file), *aside);
+    DeleteKey(key, file);
+  } else if (notKeptAside_.insert(name).second) {
+    LogWarning("{} in {} cannot be read, nor kept aside", key, FileName(file));
+  }
+}
+
 void SaveManager::DeleteFile(std::string_view file) {
   LogDebug("RemoveFile fileName = {}", FileName(file));
   Section& section = sections_[std::string(file)];

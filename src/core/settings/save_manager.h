@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,10 @@ class SaveManager {
   void SetFloat(std::string_view key, float value, std::string_view file);
   void SetString(std::string_view key, std::string value, std::string_view file);
   void DeleteKey(std::string_view key, std::string_view file);
+  // For a text that its reader cannot make sense of: keeps it in a file of its own, named as a damaged
+  // section would be, and removes the key, so that the next write takes nothing that is not kept. Said
+  // on standard error. If the text cannot be kept, the key stays and this is said once.
+  void SetAside(std::string_view key, std::string_view file);
   // Deletes the section and its backup at once, and forgets its unwritten changes.
   void DeleteFile(std::string_view file);
 
@@ -62,6 +67,7 @@ class SaveManager {
 
   SaveStore store_;
   std::map<std::string, Section, std::less<>> sections_;
+  std::set<std::string, std::less<>> notKeptAside_;
   bool hasPendingWrites_ = false;
   int framesUntilRetry_ = 0;
   std::array<Connection, 3> connections_;

@@ -20,13 +20,14 @@ constexpr int kMaxCount = 9999;
 
 SaveManager& Saves() { return *SaveManager::GetInstance(); }
 
-// False, with the record untouched, if there is none or it cannot be read.
+// False, with the record untouched, if there is none or it cannot be read. Text that cannot be read is
+// set aside, or the next write of the record would take the only copy of it.
 template <class Record>
 bool ReadRecord(std::string_view key, std::string_view section, Record& record) {
   const std::string text = Saves().GetString(key, "", section);
   if (text.empty()) return false;
   if (FromJson(text, record)) return true;
-  LogWarning("The saved record {} in {} is damaged, and is ignored", key, section);
+  Saves().SetAside(key, section);
   return false;
 }
 
@@ -213,6 +214,9 @@ void ArchiveManager::CreateNewShopDB(const Archive& archive) {
 }
 
 void ArchiveManager::LoadScore() {
+  // Read once here only to set aside what cannot be, before a fresh table is written in its place.
+  ScoreDB readable;
+  ReadRecord(save_keys::kScore, save_keys::kScoreSection, readable);
   ScoreManager::GetInstance()->LoadScore(Saves().GetString(save_keys::kScore, "", save_keys::kScoreSection));
 }
 
