@@ -6,6 +6,8 @@
 #include "core/content/content_loader.h"
 #include "core/lists.h"
 #include "core/random/list_extension.h"
+#include "run/deck/back_pack.h"
+#include "run/map/scene_db.h"
 #include "run/score/achieve.h"
 #include "screens/setup/setup_db.h"
 
@@ -83,6 +85,18 @@ std::optional<std::string> FindDeadEnd(const Candidates& candidates,
   return std::nullopt;
 }
 
+// The screen starts a run with the hero, which needs a first chapter and a deck.
+void CheckHero(int unitID, Inspection& check) {
+  const UnitTemplate* unit = check.Get<UnitDB>().GetUnitByID(unitID);
+  if (!unit) return check.Fault("gameDatas", "no unit {}", unitID);
+  if (!check.Get<SceneDB>().GetSceneByID(unit->basicStatus.GetInt(AttributeType::StartScene))) {
+    check.Fault("gameDatas", "unit {} has no first chapter to start a run in", unitID);
+  }
+  if (!check.Get<BackPackDB>().GetBackPackByID(unit->basicStatus.GetInt(AttributeType::BackPack))) {
+    check.Fault("gameDatas", "unit {} has no deck to start a run with", unitID);
+  }
+}
+
 void CheckPool(const ChallengeDB& table, Inspection& check) {
   const auto& levels = check.Get<AchieveDB>();
   if (levels.maxDeathLevel < 1 || levels.maxHardLevel < 1) {
@@ -92,7 +106,7 @@ void CheckPool(const ChallengeDB& table, Inspection& check) {
 
   const auto picks = Picks(std::max(levels.maxDeathLevel, levels.maxHardLevel) > kLastMildLevel);
   for (const ChallengeHero& hero : table.gameDatas) {
-    if (!check.Get<UnitDB>().GetUnitByID(hero.unitID)) check.Fault("gameDatas", "no unit {}", hero.unitID);
+    CheckHero(hero.unitID, check);
     if (const auto deadEnd = FindDeadEnd({table.allAttributeUIDatas, hero.unitID}, picks)) {
       check.Fault("allAttributeUIDatas", "for hero {}, {}", hero.unitID, *deadEnd);
     }

@@ -145,11 +145,11 @@ void UIChallenge::StartGame() {
   ArchiveManager& archives = *ArchiveManager::GetInstance();
   if (archives.GetGameName().empty()) return UIScreenManager::GetInstance()->CreateNameWindow();
 
-  isLeaving_ = true;
   archives.SetAttributeData(challenge_->attributeUIDatas);
-  archives.CreateNewArchive(ArchiveType::Challenge, challenge_->unitID, challenge_->deathLevel,
-                            challenge_->difficultyLevel,
-                            protocol::FormatDate(serverTime_, protocol::kDayPattern));
+  // A run that cannot be made leaves the screen as it was, with its way back.
+  isLeaving_ = archives.CreateNewArchive(ArchiveType::Challenge, challenge_->unitID, challenge_->deathLevel,
+                                         challenge_->difficultyLevel,
+                                         protocol::FormatDate(serverTime_, protocol::kDayPattern));
 }
 
 void UIChallenge::Return() {

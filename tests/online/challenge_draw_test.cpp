@@ -83,24 +83,39 @@ TEST_F(ChallengeDraw, PlanningGivesUpOnATableWithoutVarietyThatCopyingCanFill) {
   EXPECT_TRUE(DrawChallengeUnlike(table, today));
 }
 
+// The faults that the content check finds in the challenge's table.
+std::string PoolFaults(const std::string& heroes, const std::string& third) {
+  const std::string table = R"({"gameDatas": [)" + heroes + R"(], "allAttributeUIDatas": [
+      {"attributeType": "ShopDiscount", "positive": true}, {"attributeType": "MoreElite"}, )" +
+                            third + "]}";
+  ContentFiles files = ReadContentFiles(ShippedData().assets->Folder());
+  files["tables/ChallengeDB.json"] = table;
+  std::string all;
+  for (const std::string& fault : MakeContentLoader().Check(files).faults) {
+    if (fault.find("ChallengeDB") != std::string::npos) all += fault;
+  }
+  return all;
+}
+
 TEST(ChallengePool, TheCheckFindsEveryWayToRunOutOfCandidates) {
   const auto faults = [](const std::string& third) {
-    const std::string table = R"({"gameDatas": [{"unitID": 86}, {"unitID": 87}], "allAttributeUIDatas": [
-      {"attributeType": "ShopDiscount", "positive": true}, {"attributeType": "MoreElite"}, )" +
-                              third + "]}";
-    ContentFiles files = ReadContentFiles(ShippedData().assets->Folder());
-    files["tables/ChallengeDB.json"] = table;
-    std::string all;
-    for (const std::string& fault : MakeContentLoader().Check(files).faults) {
-      if (fault.find("ChallengeDB") != std::string::npos) all += fault;
-    }
-    return all;
+    return PoolFaults(R"({"unitID": 86}, {"unitID": 87})", third);
   };
   const std::string help = R"({"attributeType": "DoubleHeal", "positive": true)";
   EXPECT_EQ(faults(help + "}"), "");
   EXPECT_THAT(faults(help + R"(, "mutexUnitIDs": [87]})"), HasSubstr("for hero 87, after ShopDiscount"));
   EXPECT_THAT(faults(help + R"(, "mutexTypes": ["MoreElite"]})"), HasSubstr("after MoreElite, no positive"));
   EXPECT_THAT(faults(R"({"attributeType": "StartWithDoom"})"), HasSubstr("no positive modifier is left"));
+}
+
+TEST(ChallengePool, TheCheckRefusesAHeroThatCannotStartARun) {
+  const std::string help = R"({"attributeType": "DoubleHeal", "positive": true})";
+  // 20 is an enemy, a toad of the marsh, which names neither.
+  const std::string faults = PoolFaults(R"({"unitID": 86}, {"unitID": 20}, {"unitID": 4040})", help);
+  EXPECT_THAT(faults, HasSubstr("unit 20 has no first chapter"));
+  EXPECT_THAT(faults, HasSubstr("unit 20 has no deck"));
+  EXPECT_THAT(faults, HasSubstr("no unit 4040"));
+  EXPECT_THAT(faults, testing::Not(HasSubstr("unit 86")));
 }
 
 }  // namespace

@@ -77,6 +77,35 @@ TEST(ChallengeOffline, CanOnlyBeLeftAndTheMenuWorksAfterwards) {
   game.Reach("Setup/Start");
 }
 
+TEST(ChallengeStart, AHeroThatCannotStartARunLeavesTheScreenUsable) {
+  std::string table = ReadContentFiles(ShippedData().assets->Folder()).at("tables/ChallengeDB.json");
+  const std::size_t heroes = table.find(R"("gameDatas")");
+  table.replace(heroes, table.find(R"("allAttributeUIDatas")") - heroes,
+                R"("gameDatas": [{"unitID": 20}], )");
+  const GameData data = ShippedDataWith({{"tables/ChallengeDB.json", table}});
+  Leaderboard board{":memory:", kDay};
+  board.Register("Named");
+  const auto network = std::make_shared<ScriptedNetwork>();
+  network->server = [&board](const std::string& request) {
+    return HandleRequest(request, board, kDay).reply;
+  };
+  Sandbox game(
+      {.data = &data, .network = network, .beforeLaunch = [] { Preferences().SetGameName("Named"); }});
+
+  game.Click("MainMenu/Challenge");
+  game.Run(0.3f);
+  ASSERT_EQ(Find<UIChallenge>()->GetChallenge().value().unitID, 20);
+  for (int press = 0; press < 2; ++press) {
+    game.Click("DailyChallenge/Start");
+    game.Run(0.3f);
+  }
+  EXPECT_EQ(ArchiveManager::GetInstance()->GetCurrentArchive(), nullptr);
+  EXPECT_FALSE(game.FindNode("NameWindow"));
+  game.Click("DailyChallenge/Close");
+  game.Click("MainMenu/NewGame");
+  game.Reach("Setup/Start");
+}
+
 TEST_F(ChallengeScreen, PagesThroughRanksAndDays) {
   for (int i = 1; i <= 25; ++i) {
     const std::string name = fmt::format("p{}", i);

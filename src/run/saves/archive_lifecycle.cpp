@@ -59,13 +59,14 @@ int ArchiveManager::GenerateNewID() const {
   return Saturate(int64_t{highest} + 1);
 }
 
-void ArchiveManager::CreateNewArchive(ArchiveType archiveType, int unitID, int deathLevel, int hardLevel,
+bool ArchiveManager::CreateNewArchive(ArchiveType archiveType, int unitID, int deathLevel, int hardLevel,
                                       const std::string& serverTime) {
-  if (isLeavingScene_) return;
+  if (isLeavingScene_) return false;
   const UnitTemplate* hero = UnitDB::LoadDB().GetUnitByID(unitID);
   if (!hero || !SceneDB::LoadDB().GetSceneByID(StartSceneOf(*hero)) ||
       !BackPackDB::LoadDB().GetBackPackByID(DeckOf(*hero))) {
-    return LogWarning("Unit {} is no hero with a first chapter and a deck", unitID);
+    LogWarning("Unit {} is no hero with a first chapter and a deck", unitID);
+    return false;
   }
   if (IsRunInProgress()) RemoveCurrentArchive();
 
@@ -95,6 +96,7 @@ void ArchiveManager::CreateNewArchive(ArchiveType archiveType, int unitID, int d
   LoopArchives();
   SaveArchive();
   StartGame(StartSceneOf(*hero));
+  return true;
 }
 
 void ArchiveManager::ContinueGame() {

@@ -36,7 +36,9 @@ class ArchiveManager : public Manager<ArchiveManager>, public Preferences, publi
   // Starting and ending runs (archive_lifecycle.cpp).
 
   // Creates a run on the current root seed, with the modifiers set in this scene, and loads its scene.
-  void CreateNewArchive(ArchiveType archiveType, int unitID, int deathLevel, int hardLevel,
+  // False, with nothing changed, for a unit that is no hero with a first chapter and a deck, or while
+  // the scene is already being left.
+  bool CreateNewArchive(ArchiveType archiveType, int unitID, int deathLevel, int hardLevel,
                         const std::string& serverTime = {});
   // Goes back to the last checkpoint of the run in progress.
   void ContinueGame();
