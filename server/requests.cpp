@@ -15,14 +15,6 @@ using Day = Leaderboard::Day;
 
 constexpr std::size_t kMaxDeviceSize = 128;
 
-// The text is valid UTF-8, or the request would not have been decoded.
-bool IsAcceptableName(std::string_view name) {
-  const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == 0x7F; };
-  const auto beginsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
-  return name.find_first_not_of(' ') != std::string_view::npos && std::ranges::none_of(name, isControl) &&
-         std::ranges::count_if(name, beginsCharacter) <= protocol::kMaxNameLength;
-}
-
 // One request and what it is answered from. Its readers give nothing for a value that is missing or bad.
 struct Request {
   std::string Text(const char* key) const { return protocol::TextOf(fields, key).value_or(""); }
@@ -75,7 +67,7 @@ Message SendSeed(const Request& request) {
 
 Message SendName(const Request& request) {
   const std::string name = request.Text("name");
-  return Status(IsAcceptableName(name) && request.board.Register(name));
+  return Status(protocol::CheckName(name) == protocol::NameFault::None && request.board.Register(name));
 }
 
 Message CheckName(const Request& request) { return Status(request.board.IsRegistered(request.Text("name"))); }

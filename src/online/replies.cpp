@@ -84,15 +84,6 @@ std::string ReadStatus(Reader& reader) {
   return reader.Text("status").value_or(std::string(protocol::kRefused));
 }
 
-bool IsControl(char32_t character) {
-  const auto within = [character](char32_t first, char32_t last) {
-    return first <= character && character <= last;
-  };
-  // After the two classic ranges come the marks of direction and the separators of lines.
-  return within(0, 0x1F) || within(0x7F, 0x9F) || within(0x200E, 0x200F) || within(0x2028, 0x202E) ||
-         within(0x2066, 0x2069);
-}
-
 }  // namespace
 
 std::optional<Reply> ParseReply(std::string_view text, std::vector<std::string>* missing) {
@@ -113,7 +104,7 @@ std::optional<Reply> ParseReply(std::string_view text, std::vector<std::string>*
 
 std::string PrintableName(std::string_view name) {
   std::u32string characters = DecodeUtf8(name);
-  std::erase_if(characters, IsControl);
+  std::erase_if(characters, protocol::IsInvisible);
   return EncodeUtf8(characters.substr(0, kLongestShownName));
 }
 

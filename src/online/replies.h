@@ -53,7 +53,7 @@ using Reply = std::variant<SeedReply, MyScoreReply, LeaderboardReply, NewNameRep
 std::optional<Reply> ParseReply(std::string_view text, std::vector<std::string>* missing = nullptr);
 
 // A stranger's name, made fit for one line of plain text: valid UTF-8 of a sane length, without the
-// characters that break lines or turn them round.
+// characters that break lines, turn them round or show as nothing.
 std::string PrintableName(std::string_view name);
 
 }  // namespace tavrin

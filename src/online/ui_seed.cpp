@@ -10,6 +10,24 @@
 #include "widgets/theme/builders.h"
 
 namespace tavrin {
+namespace {
+
+using protocol::CheckName;
+using protocol::NameFault;
+
+// Names that the server would refuse are not sent; the player is told why instead.
+std::string WarningFor(NameFault fault) {
+  switch (fault) {
+    case NameFault::Empty: return "NameEmpty";
+    case NameFault::TooLong: return "NameTooLong";
+    case NameFault::BlankAtEnd: return "NameBlankAtEnd";
+    case NameFault::Invisible: return "NameInvisible";
+    case NameFault::None: break;
+  }
+  return {};
+}
+
+}  // namespace
 
 void UISeed::Awake() {
   Node& body = AddWindow(GetNode(), "NameTitle", {900, 500}).body;
@@ -37,7 +55,10 @@ void UISeed::OnEnable() {
 }
 
 void UISeed::Sure() {
-  if (!sureButton_->IsInteractable()) return;
+  if (waiting_) return;
+  if (const NameFault fault = CheckName(inputField_->GetText()); fault != NameFault::None) {
+    return Warn(WarningFor(fault));
+  }
   Warn({});
   SetWaiting(true);
   SocketManager::GetInstance()->CheckName(inputField_->GetText());

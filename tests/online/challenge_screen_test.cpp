@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/random/random_manager.h"
+#include "core/text/lang.h"
 #include "dev/sandbox.h"
 #include "dev/scripted_network.h"
 #include "engine/ui/input_field.h"
@@ -154,6 +155,29 @@ TEST_F(ChallengeScreen, ANewNameStartsTodaysRunWhicheverDayIsShown) {
     EXPECT_TRUE(run.HaveAttributeData(modifier.attributeType));
   }
   EXPECT_EQ(Archives().GetCurrentSeed(), board.Seed(kDay));
+}
+
+TEST_F(ChallengeScreen, TheNameWindowSaysWhyItWillNotSendANameInsteadOfAsking) {
+  Open();
+  Press("DailyChallenge/Start");
+  network->sent.clear();
+  const std::pair<std::string, const char*> cases[] = {{"", "NameEmpty"},
+                                                       {"Marrow ", "NameBlankAtEnd"},
+                                                       {"\u3000Marrow", "NameBlankAtEnd"},
+                                                       {"Marrow\u200E", "NameInvisible"},
+                                                       {"Mar\u202Erow", "NameInvisible"},
+                                                       {"Mar\u00ADrow", "NameInvisible"}};
+  for (const auto& [name, warning] : cases) {
+    game.Reach("NameWindow/Name").Get<InputField>()->SetText({});
+    game.Click("NameWindow/Name");
+    game.Type(name);
+    game.Tap(KeyCode::Return);
+    game.Step(3);
+    EXPECT_EQ(TextAt("NameWindow/Warning"), Lang::GetValue(warning)) << name;
+  }
+  EXPECT_THAT(network->sent, testing::Each(testing::Not(HasSubstr("send_name"))));
+  Sign("Marrow");
+  EXPECT_EQ(Preferences().GetGameName(), "Marrow");
 }
 
 TEST_F(ChallengeScreen, TheNameWindowCanBeLeftAndALateReplyIsNotTakenForAnotherName) {

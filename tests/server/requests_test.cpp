@@ -122,6 +122,17 @@ TEST_F(Requests, NamesAreCountedInCharactersAndMustBeVisible) {
   }
 }
 
+TEST_F(Requests, NoNameIsRegisteredThatTheBoardWouldShowAsAnothers) {
+  EXPECT_TRUE(Register("Marrow"));
+  EXPECT_TRUE(Register("Mar row"));
+  EXPECT_TRUE(Register("王　小明")) << "a wide blank inside is a name's own";
+  for (const char* lookalike :
+       {"Marrow\u200E", "Mar\u202Erow", "Mar\u00ADrow", "Mar\u0085row", "Marrow ", " Marrow", "\u3000Marrow",
+        "Marrow\u00A0", "Mar\u200Brow", "Marrow\uFE0F", "\uFEFFMarrow", "Marrow\U000E0041", "\u2800Marrow"}) {
+    EXPECT_EQ(Ask({{"type", "send_name"}, {"name", lookalike}}).at("status"), "-1") << lookalike;
+  }
+}
+
 TEST_F(Requests, ADeviceKeepsItsBestOfTheDayAndTiesGoToTheEarlierScore) {
   for (const char* name : {"Ann", "Bob", "Cat"}) Register(name);
   Score("Ann", "a", 10);
