@@ -64,6 +64,11 @@ void ShootChallenge(Gallery& gallery) {
   game.Type("Marrow");
   game.Click("NameWindow/Confirm");
   shoot("challenge_name_taken");
+
+  // A mark of direction at the end, which the board would not show.
+  game.Type("Marrow\u200E");
+  game.Click("NameWindow/Confirm");
+  shoot("challenge_name_refused");
 }
 
 }  // namespace tavrin
