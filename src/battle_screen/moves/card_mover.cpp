@@ -86,7 +86,7 @@ void CardMover::MoveCardProcess(const CardMoveInfo& move) {
   if (!StartDisplay(move)) {
     Widgets widgets = TakeWidgets(move);
     panel_.gate.Run(move.destination == ToHand
-                        ? panel_.displays.AddUIFightItems(std::move(widgets))
+                        ? panel_.displays.AddUIFightItems(std::move(widgets), move.cardFrom)
                         : RemoveCards(std::move(widgets), move.cardFrom, move.destination));
   }
   panel_.hand.UpdateInfos();
