@@ -142,6 +142,7 @@ CardMover::Widgets CardMover::TakeWidgets(const CardMoveInfo& move) {
   }
   if (IsHandOrPlayArea(move.cardFrom)) {
     for (UIFightItem* widget : panel_.played.Cards()) take(widget);
+    for (UIFightItem* widget : panel_.played.HeroCards()) take(widget);
     for (UIFightItem* widget : widgets) panel_.played.Release(*widget);
   }
 
