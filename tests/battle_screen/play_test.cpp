@@ -11,6 +11,7 @@
 #include "battle_screen/hud/turn_controls.h"
 #include "battle_screen/practice_battle.h"
 #include "core/text/lang.h"
+#include "dev/bot/tactics.h"
 #include "engine/ui/text.h"
 #include "widgets/cards/ui_item.h"
 #include "widgets/cards/ui_item_panel.h"
@@ -310,6 +311,17 @@ TEST(HeroSkill, AConsumedCardStandsBesideTheHeroUntilHeFiresItAsHisSkill) {
     EXPECT_EQ(BattleHands::HeroCard(), nullptr);
     battle.Await("its widget to go", [&] { return !widget; });
   }
+}
+
+TEST(HeroSkill, TheBotFiresTheHerosCardToo) {
+  Battle battle({kStrike}, {kWall}, kBurner);
+  battle.Hero().SetBasicAttribute(AttributeType::ChangeCardToHeroSkill, 1);
+  battle.hands.Consume(battle.InHand(kStrike));
+  battle.Settle();
+  Tactics().Move(battle.hands);
+  battle.Settle();
+  EXPECT_EQ(BattleHands::HeroCard(), nullptr);
+  EXPECT_EQ(battle.Foe().GetAttribute(AttributeType::HealthPoint), 494);
 }
 
 TEST(HeroSkill, TheHerosCardWaitsForHisSkillAndForATarget) {
