@@ -53,8 +53,6 @@ void CheckEntry(const Data& entry, Inspection& check) {
   if (namesUnit && entry.valueType == ValueType::FireSkill && !check.Get<SkillDB>().GetSkillByID(skillID)) {
     check.Fault("value", "there is no skill {}", skillID);
   }
-  if (entry.Is(ChangeCardToHeroSkill))
-    check.Fault("ID", "a card that becomes the hero skill never leaves the hand");
 }
 
 void CheckCamps(const CampDB& table, Inspection& check) {

@@ -120,7 +120,7 @@ void UIBattleManager::SetButtonsEnable(bool enable) {
 
 UIFightItem& UIBattleManager::CreatePlayerCard() {
   UIFightItem& widget = UIFightItem::AddTo(hub.cardCanvas, uiFightPanel);
-  widget.normalScale = kPlayerCardScale;
+  widget.normalScale = widget.largeScale = kPlayerCardScale;
   widget.SetUIItemType(UIItemType::HeroSkill);
   widget.SetInteractive(true);
   widget.GetNode().position = GetPlayerCardPosition();

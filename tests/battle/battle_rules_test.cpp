@@ -1,5 +1,7 @@
 #include "battle/battle_rules.h"
 
+#include <fmt/format.h>
+
 #include "support/arena.h"
 
 namespace tavrin {
@@ -48,6 +50,14 @@ TEST(BattleRules, DataThatWouldSpoilABattleIsReported) {
   };
   for (const auto& [table, rows, fault] : cases)
     EXPECT_THAT(FaultsOf(table, rows), Contains(HasSubstr(fault))) << rows;
+}
+
+TEST(BattleRules, AHeroMayKeepAConsumedCardToFireAsHisSkill) {
+  const auto faultsWith = [](const char* effect) {
+    return FaultsOf("SkillDB",
+                    fmt::format(R"({{"ID": 2, "skillTargetType": "Self", "effects": ["{}"]}})", effect));
+  };
+  EXPECT_EQ(faultsWith("ChangeCardToHeroSkill"), faultsWith("Defense 1"));
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include "battle_screen/cards/hand_fan.h"
 #include "battle_screen/cards/ui_fight_item.h"
+#include "battle_screen/hud/block_badge.h"
 #include "battle_screen/hud/equipment_bar.h"
+#include "battle_screen/hud/hero_hud.h"
 #include "battle_screen/hud/turn_controls.h"
 #include "battle_screen/moves/card_flights.h"
 #include "battle_screen/practice_battle.h"
 #include "core/events/event_manager.h"
 #include "run/saves/preferences.h"
+#include "support/recording_audio_device.h"
 
 namespace tavrin {
 namespace {
@@ -57,16 +60,24 @@ TEST_P(EveryMove, IsAcknowledgedOnceAndLeavesTheTruePiles) {
     Battle battle({});
     const ItemList cards = TwoCardsOf(battle, from);
     Arrivals arrivals;
+    const RecordingAudioDevice& audio = RecordingAudioDevice::ProvideTo(battle.GetEngine());
     Move(battle, cards, from, to);
     ASSERT_TRUE(battle.screen.HaveCardMove());
     battle.Settle();
 
     // The hero's own card is the only one that is played by moving it; these then go to the bar.
     const AttributeType end = from == UnitType::PlayerCard && to == ToPlay ? ToEquip : to;
-    const bool isReported = end >= ToDestroy && end <= ToSacrifice;
+    // A card that comes back from play, or moves within the hand, is only shown.
+    const bool staysInHand = to == ToHand && (from == UnitType::PlayedCard || from == UnitType::HandCard);
+    const bool isReported = end >= ToDestroy && end <= ToSacrifice && !staysInHand;
     EXPECT_EQ(arrivals.at.size(), isReported ? 1 : 0);
     EXPECT_THAT(arrivals.at[end], UnorderedElementsAreArray(isReported ? cards : ItemList()));
     EXPECT_TRUE(BattleHands::CanUseHeroSkill());
+    if (to == ToHand) {
+      const bool isDealt =
+          from == UnitType::LibraryCard || from == UnitType::DiscardCard || from == UnitType::AvailableCards;
+      EXPECT_EQ(std::ranges::count(audio.Names(), "card/draw") > 0, isDealt);
+    }
 
     battle.Run(0.3f);
     EXPECT_EQ(battle.panel.GetNode().GetAllActive<UIFightItem>().size(), battle.piles.handCards.size());
@@ -89,14 +100,38 @@ TEST(Moves, OfOneCardThroughSeveralPilesInAFrameAreAllAcknowledged) {
   EXPECT_THAT(arrivals.at[ToDestroy], ElementsAre(cards[0]));
 }
 
-TEST(Moves, APlayedCardCanReturnToTheHandAndBePlayedAgain) {
-  Battle battle({kBoomerang});
-  const Ref<UIFightItem> widget = battle.panel.hand.WidgetOf(battle.InHand(kBoomerang));
+TEST(Moves, APlayedCardReturnsToTheHandUnreportedAndThePlaysGoOn) {
+  Battle battle({kBoomerang, kGuard});
+  const ItemPtr boomerang = battle.InHand(kBoomerang);
+  const Ref<UIFightItem> widget = battle.panel.hand.WidgetOf(boomerang);
   Arrivals arrivals;
+  ASSERT_TRUE(battle.hands.Play(boomerang));
+  ASSERT_TRUE(battle.hands.Play(battle.InHand(kGuard)));
+  battle.Settle();
   battle.PlayAndSettle(kBoomerang);
-  battle.PlayAndSettle(kBoomerang);
-  EXPECT_EQ(arrivals.at[ToHand].size(), 2);
-  EXPECT_EQ(battle.panel.hand.WidgetOf(battle.InHand(kBoomerang)), widget);
+  EXPECT_THAT(arrivals.at[ToHand], testing::IsEmpty());
+  EXPECT_EQ(arrivals.at[ToDiscard].size(), 1);
+  EXPECT_EQ(battle.panel.hud.block.Shown(), 15);
+  EXPECT_EQ(battle.panel.hand.WidgetOf(boomerang), widget);
+}
+
+TEST(Moves, ACardBurnsBesideTheDrawPileOrRightAboveTheDiscardPile) {
+  for (const UnitType pile : {UnitType::LibraryCard, UnitType::DiscardCard}) {
+    SCOPED_TRACE(EnumName(pile));
+    Battle battle({});
+    const ItemList cards = TwoCardsOf(battle, pile);
+    std::optional<Vec2> burntAt;
+    const Connection listener = EventManager::OnDestoryCardEndEvent().Connect([&](const ItemList& burnt) {
+      for (const UIFightItem* widget : battle.panel.layout.flightT.GetAllActive<UIFightItem>()) {
+        if (widget->item == burnt.at(0)) burntAt = widget->Position();
+      }
+    });
+    Move(battle, {cards[0]}, pile, ToDestroy);
+    battle.Settle();
+    const PanelLayout& layout = battle.panel.layout;
+    const float x = pile == UnitType::LibraryCard ? layout.Library().x + 50 : layout.Discard().x;
+    EXPECT_EQ(burntAt, (Vec2{x, layout.BurnLine()}));
+  }
 }
 
 TEST(Moves, HandCardsLeaveFromTheRightAndLandEvenIfTheCurveShortens) {

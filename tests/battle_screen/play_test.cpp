@@ -11,6 +11,7 @@
 #include "battle_screen/hud/turn_controls.h"
 #include "battle_screen/practice_battle.h"
 #include "core/text/lang.h"
+#include "dev/bot/tactics.h"
 #include "engine/ui/text.h"
 #include "widgets/cards/ui_item.h"
 #include "widgets/cards/ui_item_panel.h"
@@ -253,29 +254,92 @@ TEST(HeroSkill, IsOfferedUnlessTheHouseRulesForbidIt) {
   }
 }
 
-TEST(HeroSkill, PlaysTheCopyThatStandsBesideTheHero) {
-  Battle battle({kGuard}, {kWall}, kMimic);
-  EXPECT_FALSE(BattleHands::CanUseHeroSkill());
-  battle.PlayAndSettle(kGuard);
-  ASSERT_TRUE(BattleHands::CanUseHeroSkill());
-  battle.hands.UseHeroSkill();
-  battle.Settle();
-  EXPECT_EQ(battle.panel.hud.block.Shown(), 10);
+TEST(HeroSkill, PlaysTheCopyThatStandsBesideTheHeroByItsButtonOrItself) {
+  for (const bool byTheCard : {false, true}) {
+    SCOPED_TRACE(byTheCard);
+    Battle battle({kGuard}, {kWall}, kMimic);
+    EXPECT_FALSE(BattleHands::CanUseHeroSkill());
+    battle.PlayAndSettle(kGuard);
+    ASSERT_TRUE(BattleHands::CanUseHeroSkill());
+    const auto copies = battle.screen.hub.cardCanvas.GetAllActive<UIFightItem>();
+    ASSERT_EQ(copies.size(), 1);
+    const Node& copy = copies[0]->GetNode();
+
+    battle.Hover(copy);
+    battle.Run(0.5f);
+    EXPECT_EQ(copy.scale, Vec2(0.5f, 0.5f));
+    EXPECT_EQ(battle.screen.hub.infosT.ChildCount(), 0);
+
+    byTheCard ? battle.Click(copy) : battle.hands.UseHeroSkill();
+    battle.Settle();
+    EXPECT_EQ(battle.panel.hud.block.Shown(), 10);
+  }
 }
 
-TEST(HeroSkill, AConsumedCardMayStandByUntilItIsFired) {
-  Battle battle({kGuard}, {kWall}, kBurner);
-  battle.Hero().SetBasicAttribute(AttributeType::ChangeCardToHeroSkill, 1);
-  const ItemPtr guard = battle.InHand(kGuard);
-  const Ref<UIFightItem> widget = battle.panel.hand.WidgetOf(guard);
-  EXPECT_FALSE(battle.hands.Consume(guard));
-  battle.Run(1);
-  ASSERT_EQ(widget->uiItemType, UIItemType::HeroSkill);
+TEST(HeroSkill, AConsumedCardStandsBesideTheHeroUntilHeFiresItAsHisSkill) {
+  for (const Card card : {kGuard, kStrike}) {
+    SCOPED_TRACE(card);
+    Battle battle({card}, {kWall}, kBurner);
+    battle.Hero().SetBasicAttribute(AttributeType::ChangeCardToHeroSkill, 1);
+    const ItemPtr consumed = battle.InHand(card);
+    const Ref<UIFightItem> widget = battle.panel.hand.WidgetOf(consumed);
+    EXPECT_FALSE(battle.hands.Consume(consumed));
+    battle.Settle();
+    ASSERT_EQ(BattleHands::HeroCard(), consumed);
+    EXPECT_EQ(widget->uiItemType, UIItemType::HeroSkill);
+    EXPECT_EQ(battle.Energy(), 3);
+    EXPECT_EQ(widget->Position(), battle.screen.GetPlayerCardPosition());
 
-  widget->FireHeroSkill();
+    // Standing by, it is neither grown nor explained, so as not to hide the hero.
+    battle.Hover(widget->GetNode());
+    battle.Run(0.5f);
+    EXPECT_EQ(widget->GetNode().scale, Vec2(UIFightItem::kNormalScale, UIFightItem::kNormalScale));
+    EXPECT_EQ(battle.screen.hub.infosT.ChildCount(), 0);
+
+    // The card's own price is paid, but it is not counted as a card played.
+    ASSERT_TRUE(BattleHands::CanFireHeroCard());
+    ASSERT_TRUE(battle.hands.FireHeroCard(card == kStrike ? &battle.Foe() : nullptr));
+    battle.Settle();
+    EXPECT_EQ(battle.Energy(), 2);
+    EXPECT_EQ(battle.game.playedCardCount, 0);
+    EXPECT_THAT(battle.piles.discardCards, testing::Contains(consumed));
+    if (card == kStrike) {
+      EXPECT_EQ(battle.Foe().GetAttribute(AttributeType::HealthPoint), 494);
+    } else {
+      EXPECT_EQ(battle.panel.hud.block.Shown(), 5);
+    }
+    EXPECT_EQ(BattleHands::HeroCard(), nullptr);
+    battle.Await("its widget to go", [&] { return !widget; });
+  }
+}
+
+TEST(HeroSkill, TheBotFiresTheHerosCardToo) {
+  Battle battle({kStrike}, {kWall}, kBurner);
+  battle.Hero().SetBasicAttribute(AttributeType::ChangeCardToHeroSkill, 1);
+  battle.hands.Consume(battle.InHand(kStrike));
   battle.Settle();
-  EXPECT_EQ(battle.panel.hud.block.Shown(), 5);
-  battle.Await("its widget to go", [&] { return !widget; });
+  Tactics().Move(battle.hands);
+  battle.Settle();
+  EXPECT_EQ(BattleHands::HeroCard(), nullptr);
+  EXPECT_EQ(battle.Foe().GetAttribute(AttributeType::HealthPoint), 494);
+}
+
+TEST(HeroSkill, TheHerosCardWaitsForHisSkillAndForATarget) {
+  Battle battle({kStrike}, {kWall}, kBurner);
+  battle.Hero().SetBasicAttribute(AttributeType::ChangeCardToHeroSkill, 1);
+  battle.hands.Consume(battle.InHand(kStrike));
+  battle.Settle();
+
+  // Released anywhere but on a foe, it stays where it stood.
+  EXPECT_FALSE(battle.hands.FireHeroCard());
+  battle.Settle();
+  EXPECT_NE(BattleHands::HeroCard(), nullptr);
+
+  battle.Hero().SetBasicAttribute(AttributeType::Energy, 0);
+  battle.screen.SetButtonsEnable(true);
+  EXPECT_FALSE(BattleHands::CanUseHeroSkill());
+  EXPECT_FALSE(battle.hands.FireHeroCard(&battle.Foe()));
+  EXPECT_EQ(battle.Foe().GetAttribute(AttributeType::HealthPoint), 500);
 }
 
 TEST(Equipment, ShowsItsCardAndItsClockWhichEndsTheTurnWhateverIsOpen) {

@@ -96,9 +96,11 @@ bool BattleHands::IsAsking() {
 std::string BattleHands::Discrepancy() {
   const CardManager& piles = *CardManager::GetInstance();
   const UIFightPanel& panel = Panel();
-  if (!ShowsExactly(panel.hand.Cards(), piles.handCards)) {
-    return fmt::format("the fan's {} cards are not the hand's {}", panel.hand.Cards().size(),
-                       piles.handCards.size());
+  // The hero's own cards are still in the hand pile.
+  std::vector<Ref<UIFightItem>> shown = panel.hand.Cards();
+  std::ranges::copy(panel.played.HeroCards(), std::back_inserter(shown));
+  if (!ShowsExactly(shown, piles.handCards)) {
+    return fmt::format("the fan's {} cards are not the hand's {}", shown.size(), piles.handCards.size());
   }
   if (!ShowsExactly(panel.equipment.Icons(), piles.equippedCards)) {
     return fmt::format("the bar's {} icons are not the {} equipped cards", panel.equipment.Icons().size(),
@@ -129,9 +131,17 @@ bool BattleHands::CanAimAt(const Unit& unit) const {
          driver_.PointOn(widget->uiUnitTrigger);
 }
 
-bool BattleHands::CanUseHeroSkill() {
-  const UIButton& button = Panel().controls.heroSkillButton;
-  return button.IsActiveAndEnabled() && button.IsInteractable();
+bool BattleHands::CanUseHeroSkill() { return Panel().controls.MayUseHeroSkill(); }
+
+ItemPtr BattleHands::HeroCard() {
+  const auto& cards = Panel().played.HeroCards();
+  return cards.empty() ? nullptr : cards.front()->item;
+}
+
+bool BattleHands::CanFireHeroCard() {
+  const ItemPtr card = HeroCard();
+  return card && CanUseHeroSkill() && !ObjectionToLifting(*card) &&
+         ArePlayingConditionsSatisfied(*card, false);
 }
 
 // Takes the pointer off the cards, so that none is enlarged or pushed aside. A card let go between the hand
@@ -204,6 +214,26 @@ void BattleHands::Press(const Node& button) {
 }
 
 void BattleHands::UseHeroSkill() { Press(Panel().controls.heroSkillButton.GetNode()); }
+
+bool BattleHands::FireHeroCard(const Unit* target) {
+  Rest();
+  const ItemPtr card = HeroCard();
+  const std::optional<Vec2> start =
+      card ? driver_.PointOn(Panel().played.HeroCards().front()->GetNode()) : std::nullopt;
+  if (!start) throw std::runtime_error("the hero's card is out of the pointer's reach");
+  if (target && !CanAimAt(*target))
+    throw std::runtime_error(fmt::format("unit {} cannot be aimed at", target->ID));
+
+  driver_.MoveTo(*start);
+  driver_.Press();
+  if (target) {
+    driver_.Glide(*driver_.PointOn(static_cast<const UIFightUnit&>(*target->uiFightUnit).uiUnitTrigger),
+                  kGlideSeconds);
+  }
+  const bool played = RaisesPlay(card, [this] { driver_.Release(); });
+  driver_.Leave();
+  return played;
+}
 
 void BattleHands::EndTurn() { Press(Panel().controls.pass.GetNode()); }
 

@@ -32,6 +32,10 @@ class BattleHands {
   // Whether a card can be aimed at the unit: it is a foe, and some of it is within the pointer's reach.
   bool CanAimAt(const Unit& unit) const;
   static bool CanUseHeroSkill();
+  // A consumed card that stands beside the hero as his own, or null.
+  static ItemPtr HeroCard();
+  // Whether the screen would fire the hero's card as his skill.
+  static bool CanFireHeroCard();
 
   // Rests the pointer on a hand card; a finger stays down.
   void Inspect(const ItemPtr& card);
@@ -42,6 +46,8 @@ class BattleHands {
   // A right click, or a double tap.
   bool Consume(const ItemPtr& card);
   void UseHeroSkill();
+  // Clicks the hero's card, or drags from it to `target`. False if it was not played.
+  bool FireHeroCard(const Unit* target = nullptr);
   void EndTurn();
 
   // Clicks a card in the chooser's hand or row.

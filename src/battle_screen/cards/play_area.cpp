@@ -6,6 +6,7 @@
 #include "battle_screen/cards/hand_fan.h"
 #include "battle_screen/cards/play_rules.h"
 #include "battle_screen/cards/ui_fight_item.h"
+#include "battle_screen/hud/turn_controls.h"
 #include "battle_screen/moves/card_displays.h"
 #include "battle_screen/moves/card_flights.h"
 #include "battle_screen/moves/move_gate.h"
@@ -57,7 +58,11 @@ void PlayArea::Keep(UIFightItem& widget) {
   playedCards_.emplace_back(&widget);
 }
 
-void PlayArea::Release(const UIFightItem& widget) { std::erase(playedCards_, &widget); }
+void PlayArea::Release(UIFightItem& widget) {
+  std::erase(playedCards_, &widget);
+  // It no longer stands beside the hero.
+  if (std::erase(heroCards_, &widget) > 0) widget.SetUIItemType(UIItemType::Fight);
+}
 
 void PlayArea::SetPlayedCard(UIFightItem& widget, bool consumeCardsToGainEnergy) {
   Unit* target = widget.uiFightUnit ? widget.uiFightUnit->unit.Get() : nullptr;
@@ -71,10 +76,29 @@ void PlayArea::SetPlayedCard(UIFightItem& widget, bool consumeCardsToGainEnergy)
     widget.itemUIState = ItemUIState::Normal;
     widget.uiFightUnit = nullptr;
     widget.SetInteractive(true);
+    OfferHeroCards(panel_.controls.MayUseHeroSkill());
     return;
   }
-  widget.SetMoveTarget(MoveTarget::Other, panel_.layout.Played() + kQueueStep * (playedCards_.size() - 1));
+  ShowInPlay(widget);
   EventManager::PlayCard(ItemPtr(widget.item), target, consumeCardsToGainEnergy, false);
+}
+
+void PlayArea::FireHeroCard(UIFightItem& widget, Unit* target) {
+  Keep(widget);
+  ShowInPlay(widget);
+  panel_.controls.SetHeroSkillInteractable(false);
+  EventManager::PlayCard(ItemPtr(widget.item), target, false, true);
+}
+
+void PlayArea::OfferHeroCards(bool offered) {
+  for (UIFightItem* widget : heroCards_) {
+    widget->UpdateInfo();
+    if (!offered) widget->SetCursor(false);
+  }
+}
+
+void PlayArea::ShowInPlay(UIFightItem& widget) const {
+  widget.SetMoveTarget(MoveTarget::Other, panel_.layout.Played() + kQueueStep * (playedCards_.size() - 1));
 }
 
 void PlayArea::PlayAutomatically(UIFightItem& widget) {

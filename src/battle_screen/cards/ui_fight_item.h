@@ -90,7 +90,7 @@ class UIFightItem : public Component, public HoverHandler {
   void LeaveHand();
   // Hands the card to the battle if the rules allow it and it has the target it needs.
   bool PlayCard(bool consumeCardsToGainEnergy, bool automatic = false);
-  // Plays the card that stands beside the hero.
+  // Plays the card that stands beside the hero as his skill, at the foe it is aimed at if it needs one.
   void FireHeroSkill();
 
   void OnPointerEnter(const PointerEvent& event) override;
@@ -109,6 +109,7 @@ class UIFightItem : public Component, public HoverHandler {
   void RefreshHitArea();
 
   bool NeedsTarget() const;
+  bool IsHeroCopy() const;
   void PointerEnter();
   Routine OnPointerEnterDelay();
   void OnPress(const PointerEvent& event);
@@ -122,6 +123,10 @@ class UIFightItem : public Component, public HoverHandler {
   void Drop();
   void LetGo();
   void OnClick();
+  void OnHeroCardButton(const PointerEvent& event);
+  void TakeUpHeroCard();
+  void ReleaseHeroCard();
+  void PutDownHeroCard();
   void ShowInfo();
   void DestroyInfo();
 

@@ -6,6 +6,7 @@
 #include "battle_screen/cards/play_rules.h"
 #include "battle_screen/cards/target_arrow.h"
 #include "battle_screen/cards/ui_fight_item.h"
+#include "battle_screen/hud/turn_controls.h"
 #include "battle_screen/prompts/ui_fight_choose.h"
 #include "battle_screen/ui_battle_manager.h"
 #include "battle_screen/ui_fight_panel.h"
@@ -35,8 +36,12 @@ GameManager& Game() { return *GameManager::GetInstance(); }
 bool UIFightItem::IsHeld() const { return itemUIState == MouseClicked || itemUIState == FollowMouse; }
 
 bool UIFightItem::NeedsTarget() const {
-  return uiItemType != UIItemType::Choose && item->GetSelectType() == SelectType::Unit;
+  // A card on offer is only picked, and the hero's skill finds a target for the copy of his last card.
+  if (uiItemType == UIItemType::Choose || IsHeroCopy()) return false;
+  return item->GetSelectType() == SelectType::Unit;
 }
+
+bool UIFightItem::IsHeroCopy() const { return uiItemType == UIItemType::HeroSkill && !IsInHandPile(item); }
 
 void UIFightItem::SetInteractive(bool interactive) {
   interactive_ = interactive;
@@ -58,6 +63,8 @@ void UIFightItem::RefreshHitArea() {
 void UIFightItem::OnPointerEnter(const PointerEvent&) {
   if (itemUIState != Normal || !interactive_) return;
   itemUIState = MouseEnter;
+  // The hero's card stays as it stands, so as not to hide him.
+  if (uiItemType == UIItemType::HeroSkill) return;
   Screen().SetPointerEnterUICard(this);
   // The first tap of two must not lift the card from under the second.
   if (uiItemType == UIItemType::Fight && IsConsumeMode()) {
@@ -116,6 +123,7 @@ void UIFightItem::OnPointerExit(const PointerEvent&) {
 
 void UIFightItem::OnMouseButton(const PointerEvent& event) {
   if (itemUIState == Normal || itemUIState == Play || !interactive_) return;
+  if (uiItemType == UIItemType::HeroSkill) return OnHeroCardButton(event);
   if (uiItemType != UIItemType::Fight && uiItemType != UIItemType::Choose) return;
 
   if (event.button == MouseButton::Right) {
@@ -166,6 +174,11 @@ bool UIFightItem::TryConsume() {
 }
 
 void UIFightItem::FollowInput() {
+  if (uiItemType == UIItemType::HeroSkill) {
+    // The hero's card stays beside him; the arrow leaves it.
+    if (itemUIState == FollowMouse && NeedsTarget()) panel_.arrow.DrawLine(*this);
+    return;
+  }
   const Vec2 pointer = Input::MousePosition();
   const bool dragged = pressPoint_ && Distance(*pressPoint_, pointer) > kDragDistance;
   if (itemUIState == MouseEnter && dragged && !onChoose) SetMouseClicked();
@@ -247,10 +260,58 @@ void UIFightItem::FireHeroSkill() {
   const Ref<UIFightUnit> aimedAt = uiFightUnit;
   LetGo();
   itemUIState = Normal;
+  uiFightUnit = nullptr;
   panel_.hand.SetSelectCard(nullptr);
-  if (NeedsTarget() && !aimedAt) return;
+  const bool lacksTarget = NeedsTarget() && (!aimedAt || aimedAt->IsHide() || IsDeadOrGone(aimedAt->unit));
+  if (lacksTarget) return;
   SetInteractive(false);
-  EventManager::PlayCard(ItemPtr(item), NeedsTarget() ? aimedAt->unit.Get() : nullptr, false, true);
+  panel_.played.FireHeroCard(*this, NeedsTarget() ? aimedAt->unit.Get() : nullptr);
+}
+
+// The hero's card is his skill: it answers while the skill's button would, to a click, or to a drag to the
+// foe it is aimed at.
+void UIFightItem::OnHeroCardButton(const PointerEvent& event) {
+  if (event.button == MouseButton::Right) {
+    if (!IsHeld()) return;
+    PutDownHeroCard();
+    AudioManager::GetInstance()->PutDownCardAudio();
+  } else if (event.pressed) {
+    if (itemUIState == MouseEnter) TakeUpHeroCard();
+  } else if (IsHeld()) {
+    ReleaseHeroCard();
+  }
+}
+
+void UIFightItem::TakeUpHeroCard() {
+  if (!panel_.controls.MayUseHeroSkill()) return;
+  // A card of his own must still be paid for, like any card of the hand.
+  if (!IsHeroCopy()) {
+    std::optional<std::string_view> objection = ObjectionToLifting(*item);
+    if (!objection && !ArePlayingConditionsSatisfied(*item, false)) objection = kCannotPlayNow;
+    if (objection) {
+      Game().player->Say(*objection);
+      return;
+    }
+  }
+  itemUIState = FollowMouse;
+  uiFightUnit = nullptr;
+  Screen().SetSelectUICard(this);
+  CursorFlash();
+  AudioManager::GetInstance()->PickUpCardAudio();
+}
+
+void UIFightItem::ReleaseHeroCard() {
+  if (!panel_.controls.MayUseHeroSkill()) return PutDownHeroCard();
+  if (!IsHeroCopy()) return FireHeroSkill();
+  // The copy of his last card is played by the skill itself.
+  PutDownHeroCard();
+  panel_.controls.OnHeroSkillClick();
+}
+
+void UIFightItem::PutDownHeroCard() {
+  LetGo();
+  itemUIState = Normal;
+  uiFightUnit = nullptr;
 }
 
 void UIFightItem::OnClick() {

@@ -4,6 +4,7 @@
 #include "battle/units/camp_manager.h"
 #include "battle_screen/battle_theme.h"
 #include "battle_screen/cards/hand_fan.h"
+#include "battle_screen/cards/play_area.h"
 #include "battle_screen/cards/ui_fight_item.h"
 #include "battle_screen/hud/echo.h"
 #include "battle_screen/moves/move_gate.h"
@@ -138,9 +139,14 @@ void TurnControls::OnHeroSkillClick() {
   EventManager::UseHeroSkill();
 }
 
+bool TurnControls::MayUseHeroSkill() const {
+  return heroSkillButton.IsActiveAndEnabled() && heroSkillButton.IsInteractable();
+}
+
 void TurnControls::SetHeroSkillInteractable(bool interactable) {
   heroSkillButton.SetInteractable(interactable && isPlayerTurn_ && IsActiveAndEnabled() &&
                                   GameManager::GetInstance()->player->IsHeroSkillConditionsSatisfied());
+  panel_.played.OfferHeroCards(MayUseHeroSkill());
 }
 
 Routine TurnControls::SetHeroSkillInteractableDelay() {

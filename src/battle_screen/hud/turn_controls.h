@@ -28,6 +28,8 @@ class TurnControls : public Component {
   void TurnEndHint(bool hintState);
 
   void OnHeroSkillClick();
+  // Whether the hero may use his skill now, by its button or by his card.
+  bool MayUseHeroSkill() const;
   void SetHeroSkillInteractable(bool interactable);
   Routine SetHeroSkillInteractableDelay();
   void ShowHeroSkillCount(int count);

@@ -33,6 +33,7 @@ constexpr float kLowerRow = -275;
 constexpr float kWidestPassStep = 20;
 constexpr float kSpreadStep = 40;
 constexpr float kPileScale = 0.7f;
+constexpr float kBurnBeside = 50;
 
 void PlayDrawSound() { AudioManager::GetInstance()->DrawCardAudio(); }
 
@@ -67,7 +68,7 @@ Routine CardDisplays::DrawCards(ItemList cards, UnitType pile) {
   EventManager::ShowHint("UI77");
 }
 
-Routine CardDisplays::AddUIFightItems(std::vector<Ref<UIFightItem>> widgets) {
+Routine CardDisplays::AddUIFightItems(std::vector<Ref<UIFightItem>> widgets, UnitType from) {
   if (widgets.empty()) co_return;
   ItemList cards;
   for (UIFightItem* widget : widgets) {
@@ -79,10 +80,11 @@ Routine CardDisplays::AddUIFightItems(std::vector<Ref<UIFightItem>> widgets) {
       widget->FadeAway();
     }
   }
-  PlayDrawSound();
+  // Only new cards are dealt.
+  if (from == UnitType::AvailableCards) PlayDrawSound();
   co_await WaitUntilSettled(widgets.back());
   panel_.hand.UpdateInfos();
-  AcknowledgeMove(cards, ToHand);
+  if (from != UnitType::HandCard && from != UnitType::PlayedCard) AcknowledgeMove(cards, ToHand);
 }
 
 Routine CardDisplays::AddCopyCardToHand() {
@@ -91,7 +93,7 @@ Routine CardDisplays::AddCopyCardToHand() {
 }
 
 void CardDisplays::AddSameCard(const ItemPtr& card, Vec2 pos) {
-  panel_.gate.Run(AddUIFightItems({&panel_.flights.CreateFlyer(card, pos, false)}));
+  panel_.gate.Run(AddUIFightItems({&panel_.flights.CreateFlyer(card, pos, false)}, UnitType::None));
 }
 
 void CardDisplays::AddChooseCardToLibrary(const ItemPtr& card, Vec2 pos) {
@@ -177,7 +179,8 @@ Routine CardDisplays::PassThrough(ItemList cards, UnitType pile, AttributeType d
 
 Routine CardDisplays::CardsMovetoDestroy(ItemList cards, UnitType pile) {
   const Vec2 start = PlaceOf(panel_.layout, pile);
-  const Vec2 end{start.x + (pile == UnitType::LibraryCard ? 50 : -50), panel_.layout.BurnLine()};
+  // Those from the draw pile burn a little toward the board, those from the discard pile right above it.
+  const Vec2 end{start.x + (pile == UnitType::LibraryCard ? kBurnBeside : 0), panel_.layout.BurnLine()};
   for (const ItemPtr& card : cards) {
     panel_.piles.ChangeCardCount(pile, -1);
     UIFightItem& widget = panel_.flights.CreateFlyer(card, start, false);

@@ -22,8 +22,9 @@ class CardDisplays : public Component {
 
   // Deals the cards into the hand, one after another.
   Routine DrawCards(ItemList cards, UnitType pile);
-  // Widgets that are already on screen join the hand together.
-  Routine AddUIFightItems(std::vector<Ref<UIFightItem>> widgets);
+  // Widgets that are already on screen join the hand together, from the pile `from` or, for None, from a
+  // list. Cards that come back from play or move within the hand are not reported: nothing waits for them.
+  Routine AddUIFightItems(std::vector<Ref<UIFightItem>> widgets, UnitType from);
   // Lays the fan out again, and lasts until its last card has settled.
   Routine AddCopyCardToHand();
   // A card that was picked from a list joins the hand, or flies to the draw pile, from where it lay.

@@ -86,7 +86,7 @@ void CardMover::MoveCardProcess(const CardMoveInfo& move) {
   if (!StartDisplay(move)) {
     Widgets widgets = TakeWidgets(move);
     panel_.gate.Run(move.destination == ToHand
-                        ? panel_.displays.AddUIFightItems(std::move(widgets))
+                        ? panel_.displays.AddUIFightItems(std::move(widgets), move.cardFrom)
                         : RemoveCards(std::move(widgets), move.cardFrom, move.destination));
   }
   panel_.hand.UpdateInfos();
@@ -142,6 +142,7 @@ CardMover::Widgets CardMover::TakeWidgets(const CardMoveInfo& move) {
   }
   if (IsHandOrPlayArea(move.cardFrom)) {
     for (UIFightItem* widget : panel_.played.Cards()) take(widget);
+    for (UIFightItem* widget : panel_.played.HeroCards()) take(widget);
     for (UIFightItem* widget : widgets) panel_.played.Release(*widget);
   }
 

@@ -94,11 +94,12 @@ std::vector<Tactics::Play> Tactics::Plays(const BattleHands& hands) const {
   const float worthOfRoom = room < kRoomForADraw && !outlook.piles.libraryCards.empty() ? kWorthOfRoom : 0;
 
   std::vector<Play> plays;
+  const ItemPtr heroCard = BattleHands::HeroCard();
   for (const ItemPtr& card : outlook.piles.handCards) {
     const bool isAimed = card->GetSelectType() == SelectType::Unit;
     if (std::ranges::count(refused_, card) > 0 || (isAimed && reachable.empty())) continue;
     const CardReading reading = ReadCard(*card, &outlook.hero.GetStatus());
-    Play play{card, nullptr, reading.cost, outlook.WorthOf(reading) - 1 + worthOfRoom};
+    Play play{card, nullptr, reading.cost, outlook.WorthOf(reading) - 1 + worthOfRoom, card == heroCard};
     if (isAimed) {
       play.target = std::ranges::max(reachable, {}, [&](const Unit* foe) {
         return outlook.WorthOfBlow(*foe, std::max(reading.damage, 1.f));
@@ -137,10 +138,14 @@ void Tactics::Move(BattleHands& hands, bool mayPlayTheLastCard) {
   const bool mayAct =
       ++moves_ <= kMostMovesInATurn && (mayPlayTheLastCard || CardManager::GetInstance()->GetLifeCount() > 1);
   const std::vector<Play> plays = mayAct ? Plays(hands) : std::vector<Play>();
-  const auto best = std::ranges::find_if(
-      plays, [](const Play& play) { return play.worth > 0 && BattleHands::CanPlay(play.card); });
+  const auto best = std::ranges::find_if(plays, [](const Play& play) {
+    return play.worth > 0 &&
+           (play.isHeroCard ? BattleHands::CanFireHeroCard() : BattleHands::CanPlay(play.card));
+  });
   if (best != plays.end()) {
-    if (!hands.Play(best->card, best->target)) refused_.push_back(best->card);
+    const bool played =
+        best->isHeroCard ? hands.FireHeroCard(best->target) : hands.Play(best->card, best->target);
+    if (!played) refused_.push_back(best->card);
   } else if (mayAct && BattleHands::CanUseHeroSkill() && heroSkillUses_++ < kMostHeroSkillsInATurn) {
     hands.UseHeroSkill();
   } else if (!BurnForEnergy(hands, plays)) {

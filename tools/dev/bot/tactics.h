@@ -23,6 +23,7 @@ class Tactics {
     Unit* target = nullptr;
     int cost = 0;
     float worth = 0;
+    bool isHeroCard = false;  // It stands beside the hero, to be fired as his skill.
   };
 
   std::vector<Play> Plays(const BattleHands& hands) const;

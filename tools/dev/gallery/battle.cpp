@@ -3,6 +3,9 @@
 #include "battle/cards/card_manager.h"
 #include "battle/game_manager.h"
 #include "battle/units/camp_manager.h"
+#include "battle_screen/cards/ui_fight_item.h"
+#include "battle_screen/ui_battle_manager.h"
+#include "battle_screen/units/ui_fight_unit.h"
 #include "core/events/event_manager.h"
 #include "core/model/item_db.h"
 #include "core/model/skill_db.h"
@@ -11,6 +14,7 @@
 #include "dev/bot/wayfarer.h"
 #include "dev/gallery/gallery.h"
 #include "dev/skirmish.h"
+#include "widgets/ui_manager.h"
 
 namespace tavrin {
 namespace {
@@ -214,6 +218,48 @@ void ShootTheDeath(Gallery& gallery) {
   gallery.Shoot("battle_with_the_death");
 }
 
+// The cards that stand beside a hero: the copy of his last play, and a card he kept back to fire as his
+// skill.
+void ShootTheHerosCards(Gallery& gallery) {
+  {
+    Sandbox& game = OpenBattle(gallery, "gleanings", "hero/mummer", {"enemy/tithe_rat", "enemy/rook"});
+    BattleHands hands(game);
+    hands.Play(AimedCard(), &Foe(0));
+    Settle(game);
+    const auto copies = UIBattleManager::GetInstance()->hub.cardCanvas.GetAllActive<UIFightItem>();
+    if (copies.empty()) throw std::runtime_error("no copy stands beside the hero");
+    game.Hover(copies.front()->GetNode());
+    game.Run(0.5f);
+    gallery.Shoot("battle_copied_card");
+  }
+  Sandbox& game = OpenBattle(gallery, "tallow_stair", "hero/chandler", {"enemy/drip", "enemy/drip"});
+  BattleHands hands(game);
+  Hero().SetBasicAttributes({{ChangeCardToHeroSkill, 1}, {HeroSkillEnergy, 3}});
+  UIBattleManager::GetInstance()->ShowHeroSkillCount(3);
+  hands.Consume(AimedCard());
+  Settle(game);
+  gallery.Shoot("battle_kept_card");
+  const ItemPtr kept = BattleHands::HeroCard();
+  const Vec2 start = *game.PointOn(kept->uiFightItem->GetNode());
+  game.MoveTo(start);
+  game.Press();
+  game.Glide(*game.PointOn(static_cast<const UIFightUnit&>(*Foe(1).uiFightUnit).uiUnitTrigger));
+  game.Run(0.5f);
+  gallery.Shoot("battle_kept_card_aiming");
+  game.Release();
+  game.Leave();
+  Settle(game);
+
+  Give(CardsOf(CardAbilityType::Attack, 3), ToDiscard);
+  Settle(game);
+  const ItemList burnt{Piles().discardCards.front()};
+  Piles().RemoveCardFrom(UnitType::DiscardCard, burnt);
+  Piles().MoveCard(burnt, UnitType::DiscardCard, ToDestroy, CardInsertOption::Random);
+  game.Await("the fire", [&] { return game.FindNode("BattleCard/Fire") != nullptr; });
+  game.Run(0.25f);
+  gallery.Shoot("battle_burning_a_discard");
+}
+
 }  // namespace
 
 void ShootBattles(Gallery& gallery) {
@@ -221,6 +267,7 @@ void ShootBattles(Gallery& gallery) {
   ShootATurn(gallery);
   ShootQuestions(gallery);
   ShootTheDeath(gallery);
+  ShootTheHerosCards(gallery);
 }
 
 }  // namespace tavrin
