@@ -31,7 +31,7 @@ class Window {
   virtual Resolution Size() const { return size_; }
   virtual bool IsFullScreen() const { return fullScreen_; }
   virtual void SetResolution(Resolution size, bool fullScreen);
-  // What the display offers, largest last.
+  // The sizes that a window can have on the display, largest last.
   virtual std::vector<Resolution> SupportedResolutions() const;
   // The layout size, grown along one axis to the window's shape.
   Vec2 CanvasSize() const;

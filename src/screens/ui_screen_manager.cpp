@@ -163,7 +163,7 @@ void UIScreenManager::CreateLoadingPanel(const std::string& sceneName) {
   HaltBattle();
   hub.SetUIManagerState(UIManagerState::Loading);
   hub.publicInfoT.SetActive(false);
-  hub.Open<UILoading>("Loading", true);
+  hub.CreateCover("Loading").Add<UILoading>();
   StartRoutine(CreateLoadingPanelDelay(sceneName));
 }
 

@@ -38,6 +38,11 @@ Node* RecycledList::CellAt(int slot) const {
   return found != cells_.end() && shown_.Contains(slot) ? found->node.Get() : nullptr;
 }
 
+int RecycledList::SlotOf(const Node& cell) const {
+  const auto found = std::ranges::find(cells_, &cell, [](const Cell& each) { return each.node.Get(); });
+  return found != cells_.end() ? found->slot : -1;
+}
+
 Vec2 RecycledList::SlotPosition(int slot) const { return view_->Content().ToGlobal()(OffsetFromTop(slot)); }
 
 void RecycledList::Reveal(int slot) {

@@ -32,6 +32,8 @@ class RecycledList : public Component {
 
   // Null while the slot is out of view.
   Node* CellAt(int slot) const;
+  // The slot that a cell shows; -1 for a cell that shows none.
+  int SlotOf(const Node& cell) const;
   // The centre of a slot, from the top of the content and on the canvas, in view or not.
   Vec2 OffsetFromTop(int slot) const;
   Vec2 SlotPosition(int slot) const;

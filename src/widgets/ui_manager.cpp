@@ -121,6 +121,12 @@ Node& UIManager::CreatePopPanel(std::string name, bool parentCanvas) {
   return panel;
 }
 
+Node& UIManager::CreateCover(std::string name) {
+  Node& cover = canvas.AddChild(std::move(name)).Fill();
+  cover.SetAsLastSibling();
+  return cover;
+}
+
 Node& UIManager::CreatePopView(std::string name) {
   Node& view = CreatePopPanel(std::move(name), true);
   popViews_.emplace_back(&view);

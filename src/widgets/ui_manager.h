@@ -81,6 +81,8 @@ class UIManager : public Manager<UIManager> {
   Screen& Open(std::string name, bool parentCanvas, Args&&... args) {
     return CreatePopPanel(std::move(name), parentCanvas).Add<Screen>(std::forward<Args>(args)...);
   }
+  // An empty node that fills the canvas in front of every layer, flights and tooltips included.
+  Node& CreateCover(std::string name);
   // A pop-up that counts toward `uiState`.
   Node& CreatePopView(std::string name);
   void RemovePopView(Node& view);

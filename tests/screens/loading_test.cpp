@@ -47,9 +47,13 @@ TEST(Loading, WaitsForFlightsAndRefusesWhateverComesMeanwhile) {
   screens->CreateLoadingPanel(kMainSceneName);
   screens->CreateLoadingPanel(chapter);
   screens->OnGameOver({}, 0);
+  screens->ShowText("Meanwhile");
   game.Run(1);
   ASSERT_EQ(CurrentStage().Name(), chapter);
-  EXPECT_TRUE(game.FindNode("Loading"));
+  const Node* cover = game.FindNode("Loading");
+  ASSERT_TRUE(cover);
+  EXPECT_EQ(cover, &hub.canvas.Child(hub.canvas.ChildCount() - 1))
+      << "flights, notices and tooltips go below";
   EXPECT_FALSE(game.FindNode("Score"));
   EXPECT_FALSE(hub.publicInfoT.IsActive());
   EXPECT_EQ(Time::Scale(), 1) << "or the flight would never land";

@@ -197,6 +197,19 @@ TEST_F(RoadTest, TheMerchantSellsWhatCanBePaidAndRefills) {
   EXPECT_FALSE(Screens().uiShopPanel);
 }
 
+TEST_F(RoadTest, TheBarTakesItsPlaceOnTheShopAndGoesHomeWhenItCloses) {
+  Node& bar = Hub().publicInfoT;
+  const Rect home = bar.GlobalRect();
+  const auto displace = [&bar] { bar.SetGlobalPosition(bar.GlobalPosition() + Vec2{0, 300}); };
+  displace();
+  OpenShop(false);
+  EXPECT_EQ(bar.GlobalRect(), home);
+
+  displace();
+  game.Click("Shop/Leave");
+  EXPECT_EQ(bar.GlobalRect(), home);
+}
+
 TEST_F(RoadTest, ASoldCardWithNoRefillLeavesItsSlot) {
   HoldCoins(game, 1000);
   UIShopPanel& shop = OpenShop(false);

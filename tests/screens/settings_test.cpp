@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/events/event_manager.h"
 #include "core/settings/save_manager.h"
 #include "core/text/lang.h"
@@ -18,6 +20,8 @@
 
 namespace tavrin {
 namespace {
+
+using testing::ElementsAre;
 
 constexpr int kWarden = 86;
 
@@ -85,8 +89,8 @@ TEST(Settings, TheWindowListRepairsItsIndexAndFollowsTheLanguage) {
     EXPECT_EQ(Reads(game, "Screen/Choose"), "Full screen");
     UIScreenManager::GetInstance()->uiOption->SetWindowDrop();
     game.Click("Options/Screen/Choose");
-    EXPECT_TRUE(game.FindNode("ScreenList/Entry6"));
-    EXPECT_FALSE(game.FindNode("ScreenList/Entry7")) << "a second listing adds no entries";
+    EXPECT_TRUE(game.FindNode("ScreenList/Entry5"));
+    EXPECT_FALSE(game.FindNode("ScreenList/Entry6")) << "a second listing adds no entries";
     game.Click("CloseLists");
 
     Choose(game, "Screen", 1);
@@ -98,6 +102,47 @@ TEST(Settings, TheWindowListRepairsItsIndexAndFollowsTheLanguage) {
     EXPECT_TRUE(Service<Window>().IsFullScreen());
     EXPECT_EQ(Stored("TAVRIN_Screen_Full"), 1);
   }
+}
+
+// A display of 1600 × 900, on which a window may keep its size when asked for another.
+class SmallDisplay : public Window {
+ public:
+  bool keepsItsSize = false;
+
+  std::vector<Resolution> SupportedResolutions() const override { return {{1280, 720}, {1600, 900}}; }
+  void SetResolution(Resolution size, bool fullScreen) override {
+    Window::SetResolution(keepsItsSize ? Size() : size, fullScreen);
+  }
+};
+
+TEST(Settings, TheWindowListOffersWhatFitsTheDisplayAndShowsWhatTheWindowHas) {
+  const auto display = std::make_shared<SmallDisplay>();
+  display->SetResolution({1500, 850}, false);
+  Sandbox game({.window = display});
+  game.Click("MainMenu/Settings");
+  game.Click("Options/Screen/Choose");
+  std::vector<std::string> offered;
+  for (int entry = 0; game.FindNode(fmt::format("ScreenList/Entry{}", entry)); ++entry) {
+    offered.push_back(Reads(game, fmt::format("ScreenList/Entry{}", entry)));
+  }
+  EXPECT_THAT(offered, ElementsAre(Lang::GetValue("UI48"), Lang::GetValue("UI47"), "1280 × 720", "1366 × 768",
+                                   "1600 × 900"));
+  game.Click("CloseLists");
+
+  display->keepsItsSize = true;
+  Choose(game, "Screen", 2);
+  EXPECT_EQ(display->Size(), (Resolution{1500, 850}));
+  EXPECT_EQ(Reads(game, "Screen/Choose"), Lang::GetValue("UI47"));
+  EXPECT_EQ(Stored("TAVRIN_Screen"), 1);
+  EXPECT_EQ(Stored("TAVRIN_Screen_Width"), 1500);
+
+  display->keepsItsSize = false;
+  Choose(game, "Screen", 4);
+  EXPECT_EQ(Reads(game, "Screen/Choose"), "1600 × 900");
+  display->SetResolution({1280, 720}, true);
+  game.Step();
+  EXPECT_EQ(Reads(game, "Screen/Choose"), Lang::GetValue("UI48")) << "the window filled the screen by itself";
+  EXPECT_EQ(Stored("TAVRIN_Screen"), 0);
 }
 
 TEST(Settings, TheFrameRateListAgreesWithTheTick) {

@@ -34,11 +34,12 @@ TEST(Setup, StartsTheRunThatItShows) {
     game.Click(button);
   }
   const std::string seed = Reads(game, "Setup/Seed");
-  // The seed is only shown: the window that a click on it could open asks for the player's name.
-  const Node& label = *game.FindNode("Setup/Seed");
-  EXPECT_FALSE(game.PointOn(label));
-  game.Click(label.GlobalRect().Center());
+  // The seed's window asks for the player's name, and leaves the seed as it was.
+  game.Click("Setup/Seed");
+  EXPECT_TRUE(game.FindNode("NameWindow"));
+  game.Click("NameWindow/Cancel");
   EXPECT_FALSE(game.FindNode("NameWindow"));
+  EXPECT_EQ(Reads(game, "Setup/Seed"), seed);
   SetOut(game);
 
   auto* archives = ArchiveManager::GetInstance();

@@ -174,10 +174,61 @@ TEST_F(CardGridTest, ACardGrowsAndExplainsItselfWhileTimeStands) {
   game.Hover(card.GetNode());
   game.Run(0.5f);
   EXPECT_EQ(card.GetNode().scale.x, card.largeScale);
-  EXPECT_EQ(hub.infosT.ChildCount(), 1);
+  const Ref<Node> tooltip = hub.uiItemPanel->List().View().Content().FindChild("Tooltip");
+  EXPECT_TRUE(tooltip);
   hub.uiItemPanel->Return();
   game.Step(2);
-  EXPECT_EQ(hub.infosT.ChildCount(), 0);
+  EXPECT_FALSE(tooltip);
+}
+
+TEST_F(CardGridTest, ATooltipScrollsWithItsCardWhichThenGoesBeneathItsNeighbours) {
+  UIItemPanel& grid = Show(SomeCards(40), MergeType::None);
+  game.Step();
+  UIItem& card = *grid.WidgetAt(8);
+  game.Hover(card.GetNode());
+  game.Run(0.5f);
+  const Ref<Node> tooltip = grid.List().View().Content().FindChild("Tooltip");
+  ASSERT_TRUE(tooltip);
+  const Vec2 gap = tooltip->GlobalPosition() - card.GetNode().GlobalPosition();
+
+  grid.List().View().SetOffset(60);
+  game.Step();
+  ASSERT_TRUE(tooltip) << "the card is still under the pointer";
+  EXPECT_LT(Distance(tooltip->GlobalPosition() - card.GetNode().GlobalPosition(), gap), 0.01f);
+
+  game.Leave();
+  game.Step();
+  EXPECT_FALSE(tooltip);
+  EXPECT_EQ(card.GetNode().SiblingIndex(), 0);
+}
+
+// A card of the compendium that shows another card starts again at its size at rest; one that is being
+// chosen from keeps its size.
+TEST_F(CardGridTest, OnlyACardToLookAtComesBackToItsSizeAtRestWhenItShowsAnother) {
+  for (const auto [role, rebound] : {std::pair{UIItemType::NormalItem, 0.5f}, {UIItemType::Choose, 2.f}}) {
+    UIItem& widget = UIItem::AddTo(hub.popPanelT, 0.5f);
+    widget.GetNode().scale = {2, 2};
+    widget.Init(SomeCards(1).front(), 0, role, true);
+    EXPECT_EQ(widget.GetNode().scale, (Vec2{rebound, rebound}));
+  }
+}
+
+TEST_F(CardGridTest, ACardInARowGoesBackToItsOwnPlaceInTheRowWhenThePointerLeaves) {
+  Node& row = hub.popPanelT.AddChild("Row");
+  const ItemList cards = SomeCards(3);
+  std::vector<UIItem*> widgets;
+  for (int index = 0; index < 3; ++index) {
+    UIItem& widget = UIItem::AddTo(row);
+    widget.GetNode().At({(index - 1) * 400.f, 0});
+    widget.Init(cards[index], index, UIItemType::Choose, true);
+    widgets.push_back(&widget);
+  }
+  game.Hover(widgets[1]->GetNode());
+  game.Step();
+  EXPECT_EQ(widgets[1]->GetNode().SiblingIndex(), 2);
+  game.Leave();
+  game.Step();
+  EXPECT_EQ(widgets[1]->GetNode().SiblingIndex(), 1);
 }
 
 TEST_F(CardGridTest, TheCompendiumFiltersAndSortsWithLockedCardsLast) {

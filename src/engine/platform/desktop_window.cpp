@@ -138,10 +138,11 @@ std::vector<Resolution> DesktopWindow::SupportedResolutions() const {
   std::vector<Resolution> sizes = Window::SupportedResolutions();
   SDL_DisplayMode mode;
   for (int i = 0; SDL_GetDisplayMode(Display(), i, &mode) == 0; ++i) sizes.push_back({mode.w, mode.h});
-  std::erase_if(sizes, [&](Resolution size) {
-    return size.width < kSmallest.width || size.width > desktop.w || size.height > desktop.h;
-  });
   sizes.push_back({desktop.w, desktop.h});
+  // A window is kept clear of the desktop's bars and no smaller than the least, and SetResolution would
+  // change any size that does not fit so: such a size is not on offer.
+  std::erase_if(sizes, [this](Resolution size) { return FitDesktop(size, Display()) != size; });
+  if (sizes.empty()) return {Size()};
   std::ranges::sort(sizes, {}, [](Resolution size) { return std::pair(size.width, size.height); });
   sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
   return sizes;

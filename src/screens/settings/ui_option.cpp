@@ -43,7 +43,7 @@ int StoredFrameRate() { return Stored(kFrameRateSetting, kFullFrameRate); }
 
 std::vector<std::string> WindowLabels() {
   std::vector<std::string> labels{Lang::GetValue("UI48"), Lang::GetValue("UI47")};
-  for (const Resolution size : kWindowPresets)
+  for (const Resolution size : WindowPresets())
     labels.push_back(fmt::format("{} × {}", size.width, size.height));
   return labels;
 }
@@ -175,11 +175,37 @@ void UIOption::SetLanguageDrop() {
 void UIOption::SetWindowDrop() {
   currentSize_ = Service<Window>().Size();
   const std::vector<std::string> labels = WindowLabels();
-  int mode = Stored(kScreenSetting, kFullScreenMode);
-  if (mode < 0 || mode >= std::ssize(labels)) Store(kScreenSetting, mode = kFullScreenMode);
+  const int mode = Stored(kScreenSetting, kFullScreenMode);
+  if (mode < 0 || mode >= std::ssize(labels)) Store(kScreenSetting, kFullScreenMode);
   screenList_->SetEntries(labels);
-  screenList_->ShowChoice(mode);
+  ShowWindowMode();
   ShowRowOf(*screenList_);
+}
+
+// The list never names a size that the window has not got: a window that kept its size when asked for
+// another, or that the player has resized, is stored and shown for what it is.
+void UIOption::ShowWindowMode() {
+  const Window& window = Service<Window>();
+  const int stored = Stored(kScreenSetting, kFullScreenMode);
+  const int mode = WindowModeOf(window, stored);
+  if (mode != stored) StoreWindowMode(mode, window.Size());
+  screenList_->ShowChoice(mode);
+  shownWindow_ = {window.Size(), window.IsFullScreen()};
+}
+
+void UIOption::StoreWindowMode(int mode, Resolution size) {
+  Store(kScreenSetting, mode);
+  Store("TAVRIN_Screen_Width", size.width);
+  Store("TAVRIN_Screen_Height", size.height);
+  Store("TAVRIN_Screen_Full", mode == kFullScreenMode);
+}
+
+void UIOption::Update() {
+  const Window& window = Service<Window>();
+  if (screenList_ && screenList_->HasEntries() &&
+      shownWindow_ != std::pair(window.Size(), window.IsFullScreen())) {
+    ShowWindowMode();
+  }
 }
 
 void UIOption::SetFrameRateDrop() {
@@ -218,13 +244,9 @@ void UIOption::OnLanguageSelectedEvent() {
 void UIOption::OnScreenChange(int index) {
   if (index != Stored(kScreenSetting, kFullScreenMode)) {
     const Resolution size = GetScreenByIndex(index).value_or(currentSize_);
-    const bool fullScreen = index == kFullScreenMode;
-    Service<Window>().SetResolution(size, fullScreen);
-    Store(kScreenSetting, index);
-    Store("TAVRIN_Screen_Width", size.width);
-    Store("TAVRIN_Screen_Height", size.height);
-    Store("TAVRIN_Screen_Full", fullScreen);
-    screenList_->ShowChoice(index);
+    Service<Window>().SetResolution(size, index == kFullScreenMode);
+    StoreWindowMode(index, size);
+    ShowWindowMode();
   }
   CloseContent();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "core/text/text_key.h"
@@ -50,6 +51,8 @@ class UIOption : public Component {
 
  protected:
   void OnEnable() override;
+  // Follows the window, which may change without the list.
+  void Update() override;
 
  private:
   using Operation = void (UIOption::*)();
@@ -66,6 +69,8 @@ class UIOption : public Component {
   void ShowRowOf(OptionList& list);
   void Open(OptionList& list);
   void ApplyFrameRate(int rate);
+  void ShowWindowMode();
+  void StoreWindowMode(int mode, Resolution size);
   void OnLanguageSelectedEvent();
 
   Ref<Node> frame_;
@@ -83,6 +88,8 @@ class UIOption : public Component {
   Ref<Toggle> frameRateMark_;
   // What the first two entries of the window list stand for.
   Resolution currentSize_;
+  // The window as the list last showed it: its size, and whether it filled the screen.
+  std::pair<Resolution, bool> shownWindow_;
 };
 
 }  // namespace tavrin

@@ -16,6 +16,7 @@
 #include "screens/ui_screen_manager.h"
 #include "widgets/motion.h"
 #include "widgets/theme/builders.h"
+#include "widgets/ui_button.h"
 
 namespace tavrin {
 namespace {
@@ -30,6 +31,7 @@ constexpr Color kLockedTint{0.5f, 0.46f, 0.54f, 1};
 constexpr float kHalfColumn = (HeroSheet::kSize.x - LevelSelector::kSize.x) / 2;
 // The column of the terms reaches from the seed below to the ribbon above; it is centred on the screen.
 constexpr Vec2 kTermsSize{HeroSheet::kSize.x, 1040};
+constexpr Vec2 kSeedSize{420, theme::kTouchSize};
 
 }  // namespace
 
@@ -82,20 +84,20 @@ void UIGameChoose::AddPortraits(Node& row) {
 
 void UIGameChoose::AddTerms(Node& column) {
   sheet_ = &column.AddChild("Sheet").At({0, 116}).Add<HeroSheet>();
-  hardLevel_ = &column.AddChild("HardLevel").At({-kHalfColumn, -274}).Add<LevelSelector>(LevelKind::Hard());
-  deathLevel_ = &column.AddChild("DeathLevel").At({kHalfColumn, -274}).Add<LevelSelector>(LevelKind::Death());
+  hardLevel_ = &column.AddChild("HardLevel").At({-kHalfColumn, -266}).Add<LevelSelector>(LevelKind::Hard());
+  deathLevel_ = &column.AddChild("DeathLevel").At({kHalfColumn, -266}).Add<LevelSelector>(LevelKind::Death());
   // Neither level's tooltip hides the hero's lines, the other level or the seed.
   hardLevel_->spare = deathLevel_->spare = &column;
 
   const Vec2 size{LevelSelector::kSize.x, theme::kButtonSize.y};
   modifiersButton_ =
       &AddButton(column, "Modifiers", {}, [this] { ChooseAttribute(); }, ButtonStyle::Plain, size);
-  modifiersButton_->GetNode().At({-kHalfColumn, -422});
+  modifiersButton_->GetNode().At({-kHalfColumn, -404});
   startButton_ =
       &AddButton(column, "Start", TextKey{"SetupStart"}, [this] { StartGame(); }, ButtonStyle::Primary, size);
-  startButton_->GetNode().At({kHalfColumn, -422});
-  seedT_ = &AddText(column, "Seed", {}, theme::kNote);
-  seedT_->GetNode().At({0, -496});
+  startButton_->GetNode().At({kHalfColumn, -404});
+  seedButton_ = &AddButton(column, "Seed", {}, [this] { CreateSeedWindow(); }, ButtonStyle::Row, kSeedSize);
+  seedButton_->GetNode().At({0, -490});
 }
 
 void UIGameChoose::Init() {
@@ -142,7 +144,9 @@ void UIGameChoose::ShowFigure(const HeroData& hero) {
   }
 }
 
-void UIGameChoose::ShowSeed(int seed) { seedT_->SetText(fmt::format("{}{}", Lang::GetValue("UI166"), seed)); }
+void UIGameChoose::ShowSeed(int seed) {
+  seedButton_->text->SetText(fmt::format("{}{}", Lang::GetValue("UI166"), seed));
+}
 
 void UIGameChoose::ShowModifiers() {
   const auto chosen =

@@ -9,7 +9,6 @@ namespace tavrin {
 
 class HeroSheet;
 class LevelSelector;
-class Text;
 class UIButton;
 
 // Sets up a run: a hero from the roster of its kind, the two levels, and any modifiers.
@@ -27,7 +26,8 @@ class UIGameChoose : public Component {
   // Says on their button how many modifiers have been chosen.
   void ShowModifiers();
   void ChooseAttribute();
-  // No control is bound to it: the window that it opens asks for the player's name.
+  // The seed's button opens it. The window asks for the name that the player goes by on the leaderboard,
+  // and brings no seed back: the run keeps the one drawn here.
   void CreateSeedWindow();
   void StartGame();
   void Return() { GetNode().Destroy(); }
@@ -54,7 +54,7 @@ class UIGameChoose : public Component {
   Ref<UIButton> playerRight_;
   Ref<UIButton> modifiersButton_;
   Ref<UIButton> startButton_;
-  Ref<Text> seedT_;
+  Ref<UIButton> seedButton_;
 };
 
 }  // namespace tavrin

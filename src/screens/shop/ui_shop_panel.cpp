@@ -9,6 +9,7 @@
 #include "run/deck/back_pack_manager.h"
 #include "run/shop/shop_manager.h"
 #include "screens/flights/ui_flights.h"
+#include "screens/notices/ui_notices.h"
 #include "screens/ui_run_screens.h"
 #include "widgets/cards/card_face.h"
 #include "widgets/cards/ui_item.h"
@@ -32,6 +33,20 @@ constexpr int kAwningPieces = 25;
 constexpr float kAwningPitch = 160;
 
 }  // namespace
+
+// The stall keeps the top of the canvas free for the bar, so on the stall the bar stays where it lives.
+void UIShopPanel::Awake() {
+  publicOptionT_ = &GetNode().AddChild("PublicInfoPlace").Pin(kTop);
+  shopOptionT_ = &GetNode().AddChild("ShopInfoPlace").Pin(kTop);
+}
+
+void UIShopPanel::OnEnable() { SetPublicInfoPos(*shopOptionT_); }
+
+void UIShopPanel::OnDisable() { SetPublicInfoPos(*publicOptionT_); }
+
+void UIShopPanel::SetPublicInfoPos(const Node& anchor) {
+  if (auto* notices = UINotices::GetInstance()) notices->SetPublicInfoPos(anchor.GlobalPosition());
+}
 
 void UIShopPanel::Init(const ItemList& items) {
   BuildStall();

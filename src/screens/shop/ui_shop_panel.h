@@ -30,7 +30,14 @@ class UIShopPanel : public Component {
   void RemoveCard();
   void Close();
 
+ protected:
+  // The run's information bar stands on the shop while it is open, and goes home when it closes.
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  static void SetPublicInfoPos(const Node& anchor);
   void BuildStall();
   void AddOffer(const ItemPtr& item, Vec2 place, float scale);
   void AddRemoval(Vec2 place, float scale);
@@ -41,6 +48,8 @@ class UIShopPanel : public Component {
   bool isDeathShop_;
   int funds_ = std::numeric_limits<int>::max();
   int chooseIndex_ = 0;
+  Ref<Node> publicOptionT_;
+  Ref<Node> shopOptionT_;
   Ref<Node> cardT_;
   Ref<UIButton> removal_;
   Ref<Text> removeCostT_;

@@ -6,10 +6,13 @@
 #include "core/model/item.h"
 #include "engine/clock.h"
 #include "engine/draw/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "presentation/audio/audio_manager.h"
 #include "widgets/cards/card_face.h"
+#include "widgets/cards/ui_item_panel.h"
 #include "widgets/motion.h"
+#include "widgets/recycled_list.h"
 #include "widgets/theme/builders.h"
 #include "widgets/tooltips/tooltips.h"
 
@@ -64,6 +67,7 @@ void UIItem::Init(ItemPtr card, int position, UIItemType role, bool showBasic) {
   index = position;
   uiItemType = role;
   showBasic_ = showBasic;
+  if (role == UIItemType::NormalItem) GetNode().scale = {normalScale, normalScale};
   if (item->itemType != ItemType::Card) return;
 
   const bool locked = item->itemState == ItemState::Lock;
@@ -143,16 +147,25 @@ void UIItem::Enlarge() {
 
 void UIItem::Shrink() {
   CloseTooltip(info_);
-  if (uiItemType != UIItemType::UnScale)
-    RestartRoutine("Scale", ScaleTowards(&GetNode(), normalScale, kSizeSpeed));
+  if (uiItemType == UIItemType::UnScale) return;
+  RestartRoutine("Scale", ScaleTowards(&GetNode(), normalScale, kSizeSpeed));
+  GetNode().SetSiblingIndex(index);
 }
 
 Routine UIItem::ShowLargeScale() {
   co_await ScaleTowards(&GetNode(), largeScale, kSizeSpeed);
-  if (info_) co_return;
+  if (!info_) ShowInfo();
+}
+
+// It is laid out on the canvas, and then joins the grid's scrolling content, if the card is in one.
+void UIItem::ShowInfo() {
   const Rect card = GetNode().GlobalRect();
-  info_ = item->itemState == ItemState::Lock ? &CreateUnlockCondition(*item, card)
-                                             : &CreateItemInfos(*item, card);
+  Node& info =
+      item->itemState == ItemState::Lock ? CreateUnlockCondition(*item, card) : CreateItemInfos(*item, card);
+  info_ = &info;
+  if (!uiItemPanel) return;
+  info.SetParent(uiItemPanel->List().View().Content(), true);
+  info.takesPointer = false;
 }
 
 void UIItem::MoveToDestory(Vec2 targetPos, float stayTime, bool front) {

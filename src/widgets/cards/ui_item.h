@@ -11,6 +11,7 @@ namespace tavrin {
 class CardFace;
 class Image;
 class Text;
+class UIItemPanel;
 
 // A card anywhere but in the hand of a battle. Under the pointer it grows and explains its keywords.
 class UIItem : public Component, public HoverHandler, public ClickHandler {
@@ -23,13 +24,17 @@ class UIItem : public Component, public HoverHandler, public ClickHandler {
   Signal<> clicked;
 
   ItemPtr item;
+  // Where it goes back to among its siblings when the pointer leaves it.
   int index = 0;
   UIItemType uiItemType = UIItemType::NormalItem;
   int rewardCount = 0;
   float normalScale = 1;
   float largeScale = 1;
+  // The grid that it belongs to, if any: its tooltip then scrolls with the grid.
+  Ref<UIItemPanel> uiItemPanel;
 
-  // A locked card shows its back. An item that is no card changes nothing of the picture.
+  // A locked card shows its back. An item that is no card changes nothing of the picture. A card of the
+  // role NormalItem is put back to its size at rest.
   void Init(ItemPtr card, int position, UIItemType role, bool showBasic);
   void SetUIItemType(UIItemType role);
   void SetBack(bool active);
@@ -64,6 +69,7 @@ class UIItem : public Component, public HoverHandler, public ClickHandler {
   void Enlarge();
   void Shrink();
   Routine ShowLargeScale();
+  void ShowInfo();
 
   ItemUIState itemUIState_ = ItemUIState::Normal;
   bool showBasic_ = true;

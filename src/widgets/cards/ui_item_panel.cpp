@@ -109,9 +109,10 @@ void UIItemPanel::BuildList(float top) {
 void UIItemPanel::BuildCell(Node& cell) {
   cell.name = "Card";
   UIItem& widget = UIItem::MakeOf(cell, kCardScale);
-  widget.clicked.Add([this, &widget] {
+  widget.uiItemPanel = this;
+  widget.clicked.Add([this, &widget, &cell] {
     if (widget.uiItemType == UIItemType::Choose) {
-      OnClick(widget.index);
+      OnClick(list_->SlotOf(cell));
     } else {
       UIManager::GetInstance()->CreateItemInfoPanel(widget.item, CardUIOption::None, 0);
     }
@@ -121,7 +122,8 @@ void UIItemPanel::BuildCell(Node& cell) {
 void UIItemPanel::BindCell(Node& cell, int slot) {
   UIItem& widget = *cell.Get<UIItem>();
   if (mergeType_ != MergeType::None) cell.position.y = list_->OffsetFromTop(slot).y + kTagRoom / 2;
-  widget.Init(slots_[slot].copies.front(), slot, uiItemType_, true);
+  // A card that the pointer leaves goes beneath its neighbours, which it may still overlap as it shrinks.
+  widget.Init(slots_[slot].copies.front(), 0, uiItemType_, true);
   ShowPicks(widget, slots_[slot]);
 }
 

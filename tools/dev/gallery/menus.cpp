@@ -31,6 +31,9 @@ void ShootSetup(Gallery& gallery) {
   ShootSettled(gallery, game, "main_menu");
   game.Click("MainMenu/NewGame");
   ShootSettled(gallery, game, "setup");
+  game.Click("Setup/Seed");
+  ShootSettled(gallery, game, "setup_seed_window");
+  game.Click("NameWindow/Cancel");
   game.Click("Setup/NextHero");
   ShootSettled(gallery, game, "setup_locked_hero");
   game.Click("Setup/Close");
