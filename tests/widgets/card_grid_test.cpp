@@ -3,6 +3,7 @@
 #include "core/events/event_manager.h"
 #include "core/model/item.h"
 #include "core/model/skill.h"
+#include "core/text/text_manager.h"
 #include "dev/road.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -174,32 +175,71 @@ TEST_F(CardGridTest, ACardGrowsAndExplainsItselfWhileTimeStands) {
   game.Hover(card.GetNode());
   game.Run(0.5f);
   EXPECT_EQ(card.GetNode().scale.x, card.largeScale);
-  const Ref<Node> tooltip = hub.uiItemPanel->List().View().Content().FindChild("Tooltip");
+  const Ref<Node> tooltip = hub.infosT.FindChild("Tooltip");
   EXPECT_TRUE(tooltip);
   hub.uiItemPanel->Return();
   game.Step(2);
   EXPECT_FALSE(tooltip);
 }
 
-TEST_F(CardGridTest, ATooltipScrollsWithItsCardWhichThenGoesBeneathItsNeighbours) {
-  UIItemPanel& grid = Show(SomeCards(40), MergeType::None);
+// No edge that clips anything beneath which it lies cuts the node.
+bool IsWhole(const Node& node) {
+  const Rect rect = node.GlobalRect();
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    const Rect edges = above->GlobalRect();
+    if (above->clipsChildren && rect.Intersection(edges) != rect) return false;
+  }
+  return true;
+}
+
+// Its tooltip lies in front of the grid, which cannot cut it even where the card grows past the grid's
+// edge, and keeps its place beside the card as the grid scrolls, until the card's middle leaves the view.
+TEST_F(CardGridTest, ATooltipIsWholeAtTheEdgeAndKeepsBesideItsCardAsTheGridScrolls) {
+  const ItemList kinds = SomeCards(60);
+  const auto keywords = [](const ItemPtr& card) {
+    return TextManager::Getkeys(TextManager::GetUnReplaceDesc(*card)).size();
+  };
+  const ItemPtr wordy = *std::ranges::max_element(kinds, {}, keywords);
+  ASSERT_GE(keywords(wordy), 2);
+  ItemList cards;
+  for (int i = 0; i < 40; ++i) cards.push_back(FreshCopy(*wordy));
+  UIItemPanel& grid = Show(cards, MergeType::None);
+  game.Step();
+  RecycledList& list = grid.List();
+  ScrollView& view = list.View();
+  const float rowTop = -list.OffsetFromTop(8).y - list.cellSize.y / 2;
+  view.SetOffset(rowTop);
   game.Step();
   UIItem& card = *grid.WidgetAt(8);
   game.Hover(card.GetNode());
   game.Run(0.5f);
-  const Ref<Node> tooltip = grid.List().View().Content().FindChild("Tooltip");
+  const Ref<Node> tooltip = hub.infosT.FindChild("Tooltip");
   ASSERT_TRUE(tooltip);
+  const Rect shown = tooltip->GlobalRect();
+  ASSERT_GT(shown.max.y, view.GetNode().GlobalRect().max.y) << "it stands above the top of the view";
+  EXPECT_TRUE(IsWhole(*tooltip));
+  EXPECT_FALSE(shown.Overlaps(card.GetNode().GlobalRect()));
   const Vec2 gap = tooltip->GlobalPosition() - card.GetNode().GlobalPosition();
 
-  grid.List().View().SetOffset(60);
+  view.SetOffset(rowTop - 60);
   game.Step();
   ASSERT_TRUE(tooltip) << "the card is still under the pointer";
+  EXPECT_TRUE(tooltip->IsActive());
   EXPECT_LT(Distance(tooltip->GlobalPosition() - card.GetNode().GlobalPosition(), gap), 0.01f);
+  EXPECT_FALSE(tooltip->GlobalRect().Overlaps(card.GetNode().GlobalRect()));
 
   game.Leave();
   game.Step();
   EXPECT_FALSE(tooltip);
-  EXPECT_EQ(card.GetNode().SiblingIndex(), 0);
+  EXPECT_EQ(card.GetNode().SiblingIndex(), 0) << "it goes beneath its neighbours";
+
+  game.Hover(card.GetNode());
+  game.Run(0.5f);
+  const Ref<Node> again = hub.infosT.FindChild("Tooltip");
+  ASSERT_TRUE(again && again->IsActive());
+  view.SetOffset(rowTop + list.cellSize.y * 0.6f);
+  game.Step();
+  EXPECT_TRUE(!again || !again->IsActive()) << "its card has gone beneath the top of the view";
 }
 
 // A card of the compendium that shows another card starts again at its size at rest; one that is being

@@ -157,15 +157,24 @@ Routine UIItem::ShowLargeScale() {
   if (!info_) ShowInfo();
 }
 
-// It is laid out on the canvas, and then joins the grid's scrolling content, if the card is in one.
 void UIItem::ShowInfo() {
   const Rect card = GetNode().GlobalRect();
   Node& info =
       item->itemState == ItemState::Lock ? CreateUnlockCondition(*item, card) : CreateItemInfos(*item, card);
   info_ = &info;
-  if (!uiItemPanel) return;
-  info.SetParent(uiItemPanel->List().View().Content(), true);
-  info.takesPointer = false;
+  if (uiItemPanel) StartRoutine(FollowThroughTheGrid(&info));
+}
+
+// The tooltip stays in front of everything, where the grid's edges cannot cut it, and is carried along as
+// the grid scrolls. It shows while the card's middle is in view and the tooltip whole on the canvas.
+Routine UIItem::FollowThroughTheGrid(Ref<Node> info) {
+  Vec2 last = GetNode().GlobalPosition();
+  for (co_await NextFrame(); info && uiItemPanel; co_await NextFrame()) {
+    const Vec2 now = GetNode().GlobalPosition();
+    const bool inView = uiItemPanel->List().View().GetNode().GlobalRect().Contains(now);
+    MoveTooltip(*info, now - last, inView);
+    last = now;
+  }
 }
 
 void UIItem::MoveToDestory(Vec2 targetPos, float stayTime, bool front) {

@@ -30,7 +30,7 @@ class UIItem : public Component, public HoverHandler, public ClickHandler {
   int rewardCount = 0;
   float normalScale = 1;
   float largeScale = 1;
-  // The grid that it belongs to, if any: its tooltip then scrolls with the grid.
+  // The grid that it belongs to, if any: its tooltip then moves with it as the grid scrolls.
   Ref<UIItemPanel> uiItemPanel;
 
   // A locked card shows its back. An item that is no card changes nothing of the picture. A card of the
@@ -70,6 +70,7 @@ class UIItem : public Component, public HoverHandler, public ClickHandler {
   void Shrink();
   Routine ShowLargeScale();
   void ShowInfo();
+  Routine FollowThroughTheGrid(Ref<Node> info);
 
   ItemUIState itemUIState_ = ItemUIState::Normal;
   bool showBasic_ = true;

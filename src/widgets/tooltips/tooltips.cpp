@@ -257,6 +257,16 @@ Node* CreateModifierInfo(const Archive& run, const Rect& beside) {
   return &Place(panel, {.near = beside});
 }
 
+void MoveTooltip(Node& tooltip, Vec2 by, bool shown) {
+  tooltip.SetGlobalPosition(tooltip.GlobalPosition() + by);
+  // Once laid out, it may come into the margin that it was laid out within.
+  const Rect room = FreeArea();
+  const Rect rect = tooltip.GlobalRect();
+  const bool isWhole = rect.min.x >= room.min.x - kMargin && rect.min.y >= room.min.y - kMargin &&
+                       rect.max.x <= room.max.x + kMargin && rect.max.y <= room.max.y + kMargin;
+  tooltip.SetActive(shown && isWhole);
+}
+
 void CloseTooltip(Ref<Node>& tooltip) {
   if (tooltip) tooltip->Destroy();
   tooltip = nullptr;

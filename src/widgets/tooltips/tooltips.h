@@ -33,6 +33,9 @@ std::string ColoredName(const AttributeUIData& modifier);
 // The modifiers of a run; null if it has none.
 Node* CreateModifierInfo(const Archive& run, const Rect& beside);
 
+// Moves a tooltip as far as what it explains has moved. It is shown only while `shown` holds and it lies
+// whole on the canvas.
+void MoveTooltip(Node& tooltip, Vec2 by, bool shown);
 // Destroys the tooltip, if there is one, and forgets it.
 void CloseTooltip(Ref<Node>& tooltip);
 

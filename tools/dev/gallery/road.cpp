@@ -1,7 +1,10 @@
 #include "dev/road.h"
 
 #include "core/events/event_manager.h"
+#include "core/model/item.h"
+#include "core/text/text_manager.h"
 #include "dev/gallery/gallery.h"
+#include "engine/ui/scroll_view.h"
 #include "run/deck/back_pack_manager.h"
 #include "run/dialogs/dialog_db.h"
 #include "screens/flights/ui_flights.h"
@@ -36,11 +39,31 @@ Sandbox& NewGameInARoom(Gallery& gallery) {
   return game;
 }
 
+// The card that explains the most words, on the first row in view, and then scrolled a little further up.
+void ShootATooltipAtTheEdge(Gallery& gallery, Sandbox& game, UIItemPanel& grid) {
+  const auto keywords = [](const ItemUIInfo& slot) {
+    const Item& card = *slot.copies.front();
+    return card.itemState == ItemState::Lock ? 0 : TextManager::Getkeys(TextManager::GetUnReplaceDesc(card)).size();
+  };
+  const auto wordiest = std::ranges::max_element(grid.Slots(), {}, keywords);
+  const int slot = static_cast<int>(wordiest - grid.Slots().begin());
+  RecycledList& list = grid.List();
+  ScrollView& view = list.View();
+  view.SetOffset(-list.OffsetFromTop(slot).y - list.cellSize.y / 2);
+  game.Step();
+  game.Hover(grid.WidgetAt(slot)->GetNode());
+  Settle(gallery, game, "compendium_tooltip");
+  view.SetOffset(view.Offset() - list.cellSize.y / 3);
+  Settle(gallery, game, "compendium_tooltip_scrolled");
+}
+
 void ShootCompendium(Gallery& gallery) {
   Sandbox& game = gallery.NewGame();
   UIFlights::GetInstance()->CreateIllustration();
   Settle(gallery, game, "compendium");
   UIItemPanel& grid = *UIManager::GetInstance()->uiItemPanel;
+  ShootATooltipAtTheEdge(gallery, game, grid);
+  game.Leave();
   const int last = static_cast<int>(grid.Slots().size()) - 1;
   grid.List().Reveal(last);
   game.Hover(grid.WidgetAt(last)->GetNode());
