@@ -1,4 +1,5 @@
 #include "core/settings/save_manager.h"
+#include "core/text/lang.h"
 #include "dev/sandbox.h"
 #include "engine/draw/image.h"
 #include "engine/ui/text.h"
@@ -65,6 +66,23 @@ TEST(KeyboardSettings, ChangesAndStoresEachValueWithinItsLimits) {
   EXPECT_EQ(UIManager::GetInstance()->uiState, UIState::None);
 }
 
+// A display of 1600 × 900: the settings screen offers the same sizes on it.
+class SmallDisplay : public Window {
+ public:
+  std::vector<Resolution> SupportedResolutions() const override { return {{1280, 720}, {1600, 900}}; }
+};
+
+TEST(KeyboardSettings, OffersTheWindowSizesThatTheSettingsOffer) {
+  Sandbox game({.window = std::make_shared<SmallDisplay>()});
+  auto& panel = *UIScreenManager::GetInstance()->CreateSetEnvironmentView().Get<UIEnvironmentPanel>();
+  std::vector<std::string> offered;
+  for (const Environment& option : panel.uiEnvironments[0]->environments) offered.push_back(option.desc);
+  EXPECT_THAT(offered, ElementsAre(Lang::GetValue("UI48"), "1280 × 720", "1366 × 768", "1600 × 900"));
+
+  Tap(game, {W, D, D, D, D});
+  EXPECT_EQ(Service<Window>().Size(), (Resolution{1600, 900}));
+}
+
 TEST(KeyboardSettings, ClampsWhatWasStored) {
   Sandbox game;
   for (const auto& [key, value] :
@@ -72,7 +90,7 @@ TEST(KeyboardSettings, ClampsWhatWasStored) {
     SaveManager::GetInstance()->SetInt(key, value, kSaveKeySection);
   }
   auto& panel = *UIScreenManager::GetInstance()->CreateSetEnvironmentView().Get<UIEnvironmentPanel>();
-  EXPECT_EQ(panel.uiEnvironments[0]->valueT->GetText(), "2560 × 1440");
+  EXPECT_EQ(panel.uiEnvironments[0]->valueT->GetText(), "1920 × 1080") << "the largest that fits the display";
   EXPECT_EQ(panel.uiEnvironments[3]->valueT->GetText(), "On");
   Tap(game, {S, A});
   EXPECT_EQ(Stored("OSKE_Music"), 19);

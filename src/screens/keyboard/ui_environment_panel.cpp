@@ -27,9 +27,10 @@ std::string_view KeyOf(EnvironmentType type) {
   return kKeys.at(static_cast<std::size_t>(type));
 }
 
+// Full screen, and the same window sizes as the settings offer: those that fit the display.
 std::vector<Environment> ResolutionOptions() {
   std::vector<Environment> options{{.desc = Lang::GetValue("UI48"), .enable = true}};
-  for (const Resolution size : kWindowPresets) {
+  for (const Resolution size : WindowPresets()) {
     options.push_back({fmt::format("{} × {}", size.width, size.height), size});
   }
   return options;
