@@ -12,6 +12,7 @@
 #include "presentation/audio/music_manager.h"
 #include "run/saves/archive_manager.h"
 #include "screens/help/ui_help.h"
+#include "screens/settings/option_list.h"
 #include "screens/settings/ui_option.h"
 #include "screens/settings/ui_option_cell.h"
 #include "screens/ui_screen_manager.h"
@@ -143,6 +144,27 @@ TEST(Settings, TheWindowListOffersWhatFitsTheDisplayAndShowsWhatTheWindowHas) {
   game.Step();
   EXPECT_EQ(Reads(game, "Screen/Choose"), Lang::GetValue("UI48")) << "the window filled the screen by itself";
   EXPECT_EQ(Stored("TAVRIN_Screen"), 0);
+}
+
+TEST(Settings, AListThatGetsShorterKeepsOnlyItsNewEntries) {
+  Sandbox game;
+  Node& row = CurrentStage().Canvas().AddChild("Row");
+  OptionList& list = OptionList::AddTo(row, CurrentStage().Canvas(), "TestList");
+  list.SetEntries({"a", "b", "c"});
+  list.ShowChoice(2);
+  list.SetEntries({"x"});
+  list.SetOpen(true);
+  game.Step();
+  EXPECT_TRUE(game.FindNode("TestList/Entry0"));
+  EXPECT_FALSE(game.FindNode("TestList/Entry1"));
+  EXPECT_FALSE(game.FindNode("TestList/Entry2"));
+  EXPECT_EQ(Reads(game, "Row/Choose"), "x");
+  EXPECT_TRUE(list.Entry(0).GetNode().FindChild("Mark")->IsActive());
+  EXPECT_LT(game.Reach("TestList").size.y, 2 * list.Entry(0).GetNode().size.y);
+
+  list.SetEntries({"y", "z"});
+  EXPECT_EQ(Reads(game, "TestList/Entry1"), "z");
+  EXPECT_EQ(Reads(game, "Row/Choose"), "y");
 }
 
 TEST(Settings, TheFrameRateListAgreesWithTheTick) {

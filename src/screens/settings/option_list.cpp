@@ -1,5 +1,7 @@
 #include "screens/settings/option_list.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/ui/control.h"
@@ -40,15 +42,23 @@ void OptionList::SetEntries(const std::vector<std::string>& labels) {
     AddPicture(item.GetNode(), "Mark", theme::kCheck, {40, 40}).GetNode().Pin(kLeft, {24, 0});
     items_.emplace_back(&item);
   }
+  while (items_.size() > labels.size()) {
+    Node& spare = items_.back()->GetNode();
+    // Hidden at once: it is destroyed only at the end of the frame.
+    spare.SetActive(false);
+    spare.Destroy();
+    items_.pop_back();
+  }
   for (int index = 0; index < std::ssize(labels); ++index) Entry(index).text->SetText(labels[index]);
   content_->size.y = kEntrySize.y * items_.size() + 2 * kPadding;
-  ShowChoice(choice_);
+  ShowChoice(std::min(choice_, static_cast<int>(items_.size()) - 1));
 }
 
 void OptionList::ShowChoice(int index) {
-  choice_ = index;
-  label_->text->SetText(Entry(index).text->GetText());
-  for (UIButton* item : items_) item->GetNode().FindChild("Mark")->SetActive(item == &Entry(index));
+  choice_ = std::max(index, 0);
+  label_->text->SetText(HasEntries() ? Entry(choice_).text->GetText() : "");
+  for (int entry = 0; entry < std::ssize(items_); ++entry)
+    Entry(entry).GetNode().FindChild("Mark")->SetActive(entry == choice_);
 }
 
 void OptionList::SetOpen(bool open) {

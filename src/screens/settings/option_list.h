@@ -20,10 +20,12 @@ class OptionList : public Component {
   Signal<> opening;
   Signal<int> chosen;
 
-  // Makes the entries, or words the same ones anew.
+  // Makes the entries, or words them anew; entries beyond the new labels go. A choice beyond them
+  // becomes the last entry.
   void SetEntries(const std::vector<std::string>& labels);
   bool HasEntries() const { return !items_.empty(); }
   UIButton& Entry(int index) const { return *items_.at(index); }
+  // With no entries, the button reads nothing.
   void ShowChoice(int index);
   void SetOpen(bool open);
 
