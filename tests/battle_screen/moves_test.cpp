@@ -44,6 +44,23 @@ ItemList TwoCardsOf(Battle& battle, UnitType pile) {
   return cards;
 }
 
+// The pile whose completion the screen raises for a move, if it raises one.
+std::optional<AttributeType> ReportedArrival(UnitType from, AttributeType to) {
+  using enum UnitType;
+  // The hero's own card is the only one that is played by moving it; such cards then go to the bar.
+  if (from == PlayerCard && to == ToPlay) return ToEquip;
+  if (to < ToDestroy || to > ToSacrifice) return std::nullopt;
+  // Nothing is shown of a card that leaves these piles.
+  if (from == PlayerDuplication1Card || from == PlayerDuplication2Card) return std::nullopt;
+  // Into the hand only dealt cards and the hero's own arrive. Those from play or from within the hand are
+  // only shown going there; those from the bar or the sacrifice appear in the fan when the board is idle.
+  const bool isDealt =
+      from == LibraryCard || from == DiscardCard || from == AvailableCards || from == PlayerCard;
+  if (to == ToHand && !isDealt) return std::nullopt;
+  // Anywhere else, a played card arrives even if it has no widget, since its play waits for that.
+  return to;
+}
+
 class EveryMove : public testing::TestWithParam<UnitType> {};
 INSTANTIATE_TEST_SUITE_P(From, EveryMove,
                          testing::Values(UnitType::PlayedCard, UnitType::HandCard, UnitType::LibraryCard,
@@ -65,13 +82,9 @@ TEST_P(EveryMove, IsAcknowledgedOnceAndLeavesTheTruePiles) {
     ASSERT_TRUE(battle.screen.HaveCardMove());
     battle.Settle();
 
-    // The hero's own card is the only one that is played by moving it; these then go to the bar.
-    const AttributeType end = from == UnitType::PlayerCard && to == ToPlay ? ToEquip : to;
-    // A card that comes back from play, or moves within the hand, is only shown.
-    const bool staysInHand = to == ToHand && (from == UnitType::PlayedCard || from == UnitType::HandCard);
-    const bool isReported = end >= ToDestroy && end <= ToSacrifice && !staysInHand;
-    EXPECT_EQ(arrivals.at.size(), isReported ? 1 : 0);
-    EXPECT_THAT(arrivals.at[end], UnorderedElementsAreArray(isReported ? cards : ItemList()));
+    const std::optional<AttributeType> arrival = ReportedArrival(from, to);
+    EXPECT_EQ(arrivals.at.size(), arrival ? 1 : 0);
+    if (arrival) EXPECT_THAT(arrivals.at[*arrival], UnorderedElementsAreArray(cards));
     EXPECT_TRUE(BattleHands::CanUseHeroSkill());
     if (to == ToHand) {
       const bool isDealt =
@@ -80,7 +93,10 @@ TEST_P(EveryMove, IsAcknowledgedOnceAndLeavesTheTruePiles) {
     }
 
     battle.Run(0.3f);
+    // Every card in the hand, and only those, stands in the fan, where it can be played.
     EXPECT_EQ(battle.panel.GetNode().GetAllActive<UIFightItem>().size(), battle.piles.handCards.size());
+    EXPECT_EQ(BattleHands::Discrepancy(), "");
+    EXPECT_TRUE(std::ranges::all_of(battle.piles.handCards, &BattleHands::CanPlay));
   }
 }
 

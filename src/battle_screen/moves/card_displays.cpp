@@ -37,6 +37,13 @@ constexpr float kBurnBeside = 50;
 
 void PlayDrawSound() { AudioManager::GetInstance()->DrawCardAudio(); }
 
+// Of the cards that join the hand from elsewhere than the two piles, only those that are new to the
+// battle, the hero's own and those picked from a list are reported. Those that come back from play or
+// move within the hand are only shown: nothing waits for them, and they do not enter the hand again.
+bool IsReportedIntoTheHand(UnitType from) {
+  return from == UnitType::AvailableCards || from == UnitType::PlayerCard || from == UnitType::None;
+}
+
 Vec2 PlaceOf(const PanelLayout& layout, UnitType pile) {
   return pile == UnitType::LibraryCard ? layout.Library() : layout.Discard();
 }
@@ -84,7 +91,7 @@ Routine CardDisplays::AddUIFightItems(std::vector<Ref<UIFightItem>> widgets, Uni
   if (from == UnitType::AvailableCards) PlayDrawSound();
   co_await WaitUntilSettled(widgets.back());
   panel_.hand.UpdateInfos();
-  if (from != UnitType::HandCard && from != UnitType::PlayedCard) AcknowledgeMove(cards, ToHand);
+  if (IsReportedIntoTheHand(from)) AcknowledgeMove(cards, ToHand);
 }
 
 Routine CardDisplays::AddCopyCardToHand() {

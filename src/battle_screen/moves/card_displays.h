@@ -23,7 +23,7 @@ class CardDisplays : public Component {
   // Deals the cards into the hand, one after another.
   Routine DrawCards(ItemList cards, UnitType pile);
   // Widgets that are already on screen join the hand together, from the pile `from` or, for None, from a
-  // list. Cards that come back from play or move within the hand are not reported: nothing waits for them.
+  // list. Only new cards, the hero's own and those from a list are reported.
   Routine AddUIFightItems(std::vector<Ref<UIFightItem>> widgets, UnitType from);
   // Lays the fan out again, and lasts until its last card has settled.
   Routine AddCopyCardToHand();

@@ -28,6 +28,17 @@ constexpr float kSecondsBetweenCards = 0.1f;
 
 bool IsHandOrPlayArea(UnitType pile) { return pile == UnitType::HandCard || pile == UnitType::PlayedCard; }
 
+bool IsDuplicationPile(UnitType pile) {
+  return pile == UnitType::PlayerDuplication1Card || pile == UnitType::PlayerDuplication2Card;
+}
+
+// Nothing is shown of these moves, and nothing waits for them. Their cards are shown where they now lie
+// once the board is idle: one that joined the hand then enters the fan from the middle of the board.
+bool ShowsNothing(UnitType from, AttributeType to) {
+  return IsDuplicationPile(from) ||
+         (to == ToHand && (from == UnitType::Equip || from == UnitType::SacrificeCard));
+}
+
 }  // namespace
 
 void AcknowledgeMove(const ItemList& cards, AttributeType destination) {
@@ -100,6 +111,7 @@ bool CardMover::StartDisplay(const CardMoveInfo& move) {
     return true;
   };
 
+  if (ShowsNothing(from, to)) return true;
   const bool fromLibrary = from == UnitType::LibraryCard;
   if (fromLibrary || from == UnitType::DiscardCard) {
     if (to == ToHand) return run(displays.DrawCards(cards, from));
@@ -146,6 +158,10 @@ CardMover::Widgets CardMover::TakeWidgets(const CardMoveInfo& move) {
     for (UIFightItem* widget : widgets) panel_.played.Release(*widget);
   }
 
+  // Only the widgets of cards that come back from play or move within the hand are shown joining it.
+  if (move.destination == ToHand && IsHandOrPlayArea(move.cardFrom)) return widgets;
+  // Any other card that has no widget is shown leaving the place of its pile: a played card too, since its
+  // play waits for it to land.
   for (const ItemPtr& card : unseen) {
     const Vec2 start = fromBar ? panel_.equipment.RemoveUIEquip(card) : PlaceOf(move.cardFrom);
     widgets.emplace_back(&panel_.flights.CreateFlyer(card, start, false));
