@@ -30,6 +30,8 @@ constexpr float kUnselectedAlpha = 0.75f;
 constexpr Color kLockedTint{0.5f, 0.46f, 0.54f, 1};
 constexpr float kHalfColumn = (HeroSheet::kSize.x - LevelSelector::kSize.x) / 2;
 // The column of the terms reaches from the seed below to the ribbon above; it is centred on the screen.
+// On a screen no taller than the layout, the seed keeps a margin of 24 from the bottom edge and the
+// ribbon one of 20 from the top; the boxes between them stand 6 apart.
 constexpr Vec2 kTermsSize{HeroSheet::kSize.x, 1040};
 constexpr Vec2 kSeedSize{420, theme::kTouchSize};
 
@@ -41,7 +43,7 @@ UIGameChoose::UIGameChoose(ArchiveType kind)
 void UIGameChoose::Awake() {
   Node& screen = GetNode();
   AddBackdrop(screen);
-  AddRibbon(screen, roster_.title, 860).At({450, 466});
+  AddRibbon(screen, roster_.title, 860).At({450, 472});
   AddStage(screen.AddChild("Stage").At({-460, 30}));
   AddTerms(screen.AddChild("Terms").At({450, 0}).Sized(kTermsSize));
   AddIconButton(screen, "Close", theme::kCross, [this] { Return(); }).GetNode().Pin(kTopLeft, {32, -32});
@@ -83,21 +85,21 @@ void UIGameChoose::AddPortraits(Node& row) {
 }
 
 void UIGameChoose::AddTerms(Node& column) {
-  sheet_ = &column.AddChild("Sheet").At({0, 116}).Add<HeroSheet>();
-  hardLevel_ = &column.AddChild("HardLevel").At({-kHalfColumn, -266}).Add<LevelSelector>(LevelKind::Hard());
-  deathLevel_ = &column.AddChild("DeathLevel").At({kHalfColumn, -266}).Add<LevelSelector>(LevelKind::Death());
+  sheet_ = &column.AddChild("Sheet").At({0, 128}).Add<HeroSheet>();
+  hardLevel_ = &column.AddChild("HardLevel").At({-kHalfColumn, -252}).Add<LevelSelector>(LevelKind::Hard());
+  deathLevel_ = &column.AddChild("DeathLevel").At({kHalfColumn, -252}).Add<LevelSelector>(LevelKind::Death());
   // Neither level's tooltip hides the hero's lines, the other level or the seed.
   hardLevel_->spare = deathLevel_->spare = &column;
 
   const Vec2 size{LevelSelector::kSize.x, theme::kButtonSize.y};
   modifiersButton_ =
       &AddButton(column, "Modifiers", {}, [this] { ChooseAttribute(); }, ButtonStyle::Plain, size);
-  modifiersButton_->GetNode().At({-kHalfColumn, -404});
+  modifiersButton_->GetNode().At({-kHalfColumn, -386});
   startButton_ =
       &AddButton(column, "Start", TextKey{"SetupStart"}, [this] { StartGame(); }, ButtonStyle::Primary, size);
-  startButton_->GetNode().At({kHalfColumn, -404});
+  startButton_->GetNode().At({kHalfColumn, -386});
   seedButton_ = &AddButton(column, "Seed", {}, [this] { CreateSeedWindow(); }, ButtonStyle::Row, kSeedSize);
-  seedButton_->GetNode().At({0, -490});
+  seedButton_->GetNode().At({0, -476});
 }
 
 void UIGameChoose::Init() {
