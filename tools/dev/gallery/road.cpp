@@ -43,7 +43,9 @@ Sandbox& NewGameInARoom(Gallery& gallery) {
 void ShootATooltipAtTheEdge(Gallery& gallery, Sandbox& game, UIItemPanel& grid) {
   const auto keywords = [](const ItemUIInfo& slot) {
     const Item& card = *slot.copies.front();
-    return card.itemState == ItemState::Lock ? 0 : TextManager::Getkeys(TextManager::GetUnReplaceDesc(card)).size();
+    return card.itemState == ItemState::Lock
+               ? 0
+               : TextManager::Getkeys(TextManager::GetUnReplaceDesc(card)).size();
   };
   const auto wordiest = std::ranges::max_element(grid.Slots(), {}, keywords);
   const int slot = static_cast<int>(wordiest - grid.Slots().begin());
