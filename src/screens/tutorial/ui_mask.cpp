@@ -80,7 +80,7 @@ void UIMask::BuildBox() {
   desc.GetNode().Pin(kTop, {0, -kHeadRoom}).size.y = desc.FittedSize().y + 1;
 
   float depth = kHeadRoom + desc.GetNode().size.y;
-  for (const Legend& legend : info_->legends) {
+  for (const Legend& legend : LegendsNow(*info_)) {
     depth += kParagraphGap;
     depth += AddLegend(box, legend, {kTextWidth, 0}).Pin(kTop, {0, -depth}).size.y;
   }
