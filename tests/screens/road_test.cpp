@@ -151,8 +151,11 @@ TEST_F(RoadTest, ARewardGivesCopiesByRarityOrCoinsForNone) {
   const int cardID = wanted.item->ID;
   const int expected = Deck().GetItemCount(cardID) + wanted.rewardCount;
   game.Click("Reward/Card0");
+  EXPECT_FALSE(game.FindNode("Reward/Skip")) << "it would show behind the answers";
   game.Click(Vec2{50, 50});
   game.Click("CardDetail/Cancel");
+  game.Step();
+  EXPECT_TRUE(game.FindNode("Reward/Skip"));
   game.Click("Reward/Card3");
   game.Click("CardDetail/Confirm");
   EXPECT_EQ(Deck().GetItemCount(cardID), expected);

@@ -95,6 +95,14 @@ void UIChoose::AskToTake(const UIItem& uiItem) {
   detail.confirmed.Add([chooser = Ref<UIChoose>(this), index = uiItem.index, count = uiItem.rewardCount] {
     if (chooser) chooser->OnClick(index, count);
   });
+  RestartRoutine("HideSkip", HideSkipBehind(&detail));
+}
+
+// The detail's answers stand where the skip does, and the dimmer alone would let it show between them.
+Routine UIChoose::HideSkipBehind(Ref<UIItemInfo> detail) {
+  jumpButton->GetNode().SetActive(false);
+  while (detail) co_await NextFrame();
+  jumpButton->GetNode().SetActive(true);
 }
 
 void UIChoose::OnClick(int index, int count) {
