@@ -6,6 +6,8 @@
 
 #include "core/events/event_manager.h"
 #include "core/model/item.h"
+#include "engine/ui/text.h"
+#include "engine/window.h"
 #include "run/deck/back_pack_manager.h"
 #include "run/dialogs/dialog_db.h"
 #include "run/map/scene_manager.h"
@@ -166,6 +168,34 @@ TEST_F(RoadTest, ARewardGivesCopiesByRarityOrCoinsForNone) {
   AwaitFlights(game);
   EXPECT_EQ(Deck().GetCoinCount(), coins + Deck().GetBackPackDB().passCoin);
   EXPECT_EQ(Chapter().levelIndex, 1);
+}
+
+// A card's keywords are read beside the others of the pack: they leave the whole row readable.
+TEST_F(RoadTest, ARewardCardsKeywordsLeaveTheRowReadable) {
+  for (const Resolution size : {Resolution{1920, 1080}, {1024, 768}, {2400, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+    Service<Window>().SetResolution(size, false);
+    Deck().CreateRewardCards(1, 0, 0);
+    Deck().StartRewardCards();
+    const UIChoose& chooser = AwaitReward();
+    for (const UIItem* card : chooser.uiItems) card->item->inherent = true;
+    for (const UIItem* hovered : chooser.uiItems) {
+      SCOPED_TRACE(hovered->GetNode().name);
+      game.Hover(hovered->GetNode());
+      game.Run(0.5f);
+      const Node* tooltip = game.FindNode("Tooltip");
+      ASSERT_TRUE(tooltip);
+      const Rect canvas = CurrentStage().Canvas().GlobalRect();
+      EXPECT_EQ(canvas.Intersection(tooltip->GlobalRect()), tooltip->GlobalRect());
+      for (const UIItem* other : chooser.uiItems) {
+        EXPECT_FALSE(tooltip->GlobalRect().Overlaps(other->GetNode().GlobalRect())) << other->GetNode().name;
+        EXPECT_FALSE(tooltip->GlobalRect().Overlaps(other->CountText().GetNode().GlobalRect()));
+      }
+      game.Leave();
+    }
+    game.Click("Reward/Skip");
+    AwaitFlights(game);
+  }
 }
 
 TEST_F(RoadTest, AnEmptyPackIsPassedOver) {

@@ -66,6 +66,7 @@ void UIChoose::AddCard(const ItemPtr& card, float scale, Vec2 place) {
   widget.Init(card, index, UIItemType::UnScale, true);
   widget.SetBack(true);
   widget.clicked.Add([this, &widget] { AskToTake(widget); });
+  widget.keepClear = [this] { return RowRect(); };
   uiItems.emplace_back(&widget);
   StartRoutine(MoveToTarget(&widget, place));
 }
@@ -87,6 +88,16 @@ void UIChoose::OnAllLanded() {
   for (UIItem* uiItem : uiItems) uiItem->SetUIItemType(UIItemType::Choose);
   jumpButton->SetInteractable(true);
   EventManager::ShowHint("UI84");
+}
+
+// The cards and their counts, which the player weighs against each other.
+Rect UIChoose::RowRect() const {
+  Rect row = uiItems.front()->GetNode().GlobalRect();
+  for (const UIItem* card : uiItems) {
+    const Rect face = card->GetNode().GlobalRect();
+    row = row.Including(face.min).Including(face.max).Including(card->CountText().GetNode().GlobalRect().min);
+  }
+  return row;
 }
 
 void UIChoose::AskToTake(const UIItem& uiItem) {

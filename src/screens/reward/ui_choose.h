@@ -31,6 +31,7 @@ class UIChoose : public Component {
   void AddCard(const ItemPtr& card, float scale, Vec2 place);
   Routine MoveToTarget(Ref<UIItem> uiItem, Vec2 endPos);
   Routine HideSkipBehind(Ref<UIItemInfo> detail);
+  Rect RowRect() const;
   void OnAllLanded();
   void AskToTake(const UIItem& uiItem);
   void Finish();

@@ -160,8 +160,9 @@ Routine UIItem::ShowLargeScale() {
 // It is laid out on the canvas, and then joins the grid's scrolling content, if the card is in one.
 void UIItem::ShowInfo() {
   const Rect card = GetNode().GlobalRect();
-  Node& info =
-      item->itemState == ItemState::Lock ? CreateUnlockCondition(*item, card) : CreateItemInfos(*item, card);
+  Node& info = item->itemState == ItemState::Lock ? CreateUnlockCondition(*item, card)
+               : keepClear                        ? CreateItemInfos(*item, card, keepClear())
+                                                  : CreateItemInfos(*item, card);
   info_ = &info;
   if (!uiItemPanel) return;
   info.SetParent(uiItemPanel->List().View().Content(), true);
