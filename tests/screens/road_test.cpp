@@ -6,6 +6,7 @@
 
 #include "core/events/event_manager.h"
 #include "core/model/item.h"
+#include "core/text/lang.h"
 #include "engine/ui/text.h"
 #include "engine/window.h"
 #include "run/deck/back_pack_manager.h"
@@ -359,6 +360,32 @@ TEST_F(DialogTest, TheRoomsComeBackOnlyWhenTheDialogAndTheGainedCardsAreBothGone
   game.Run(0.5f);
   EXPECT_TRUE(roomsShow());
   EXPECT_TRUE(CanPress(game, "PathNormalMonster"));
+}
+
+// A choice that names a card in colour shows that card on hover, over the picture or beside the page, and
+// leaves the page readable.
+TEST_F(DialogTest, AChoiceShowsTheCardsThatItNames) {
+  const std::vector<Choice> choices{{.str = "Dialog123Choice2", .results = Marked(1)},
+                                    {.str = "Dialog123Choice3", .results = Marked(2)}};
+  for (const bool pictured : {true, false}) {
+    SCOPED_TRACE(pictured ? "with a picture" : "without");
+    dialog.contents = {{.str = "Dialog123Page1",
+                        .icon = pictured ? Sprite{"tableau/statue"} : Sprite{},
+                        .choices = choices}};
+    Open();
+    game.Hover("Dialog/Choice0");
+    const Node* preview = game.FindNode("Preview");
+    ASSERT_TRUE(preview);
+    ASSERT_EQ(preview->ChildCount(), 1);
+    EXPECT_EQ(Reads(game, "Preview/Name"), Lang::GetValue("ItemName201"));
+    EXPECT_FALSE(preview->GlobalRect().Overlaps(game.FindNode("Dialog/Page")->GlobalRect()));
+    const Rect canvas = CurrentStage().Canvas().GlobalRect();
+    EXPECT_EQ(canvas.Intersection(preview->GlobalRect()), preview->GlobalRect());
+    game.Hover("Dialog/Choice1");
+    EXPECT_FALSE(game.FindNode("Preview")) << "it names no card";
+    game.FindNode("Dialog")->Destroy();
+    game.Step();
+  }
 }
 
 TEST_F(DialogTest, FixedChoicesComeLastAndUnmetOnesAreDisabled) {
