@@ -123,6 +123,21 @@ TEST_F(RoadTest, ScreensWaitForEveryFlightAndNothingIsLeftBehind) {
   EXPECT_EQ(Hub().coinT->GetText(), std::to_string(coins + 15));
 }
 
+// A deck drawn anew at once is a long row: it overlaps to fit, and every card keeps to the canvas.
+TEST_F(RoadTest, ARowOfGainedCardsOfAnyLengthStaysOnTheCanvas) {
+  for (const int count : {2, 7, 30}) {
+    SCOPED_TRACE(count);
+    Flights().ShowRewardCards(SomeCards(count));
+    game.Run(1);
+    ASSERT_EQ(Hub().showCardsT.ChildCount(), count);
+    for (const Node& card : Hub().showCardsT.Children()) {
+      const Rect rect = card.GlobalRect();
+      EXPECT_EQ(Hub().canvas.GlobalRect().Intersection(rect), rect) << card.name;
+    }
+    AwaitFlights(game);
+  }
+}
+
 TEST_F(RoadTest, NoGridOpensOverAHeroWhoHasJustDied) {
   Deck().RetainItemDatas({});
   Flights().OnSelectCardOptionEvent(SomeCards(3), 1, CardUIOption::SelectReward);
