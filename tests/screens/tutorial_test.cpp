@@ -179,6 +179,8 @@ TEST(Tutorial, TheLastForkMentionsTheMerchantOnlyWhenOneIsOffered) {
       const Node* text = line.name == "Legend" ? line.FindChild("Text") : nullptr;
       mentions |= text && text->Get<Text>()->GetText() == Lang::GetValue("HintBossShop");
     }
+    EXPECT_FALSE(game.FindNode("Hint/Box")->GlobalRect().Overlaps(game.FindNode("Hint/Arrow")->GlobalRect()))
+        << "the text hides the arrow to the boss";
     game.Click("Hint/Dismiss");
     return mentions;
   };
