@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/units/camp_manager.h"
 #include "battle_screen/battle_theme.h"
 #include "battle_screen/practice_battle.h"
 #include "battle_screen/units/buff_row.h"
@@ -61,6 +62,43 @@ TEST_F(UnitWidget, NumbersRiseOneAfterAnotherAndTheirWidgetsAreReused) {
     EXPECT_EQ(Shown("Damage/Info"), "");
   }
   EXPECT_EQ(layer.ChildCount(), 3);
+}
+
+// Follows every number and hint that rises from a unit, and answers whether one ever touched `kept`.
+bool AnyTextTouches(Battle& battle, const std::function<Rect()>& kept) {
+  bool touched = false;
+  for (int frame = 0; frame < 120; ++frame) {
+    for (const Node& text : battle.screen.floatingTexts.GetNode().Children()) {
+      if (!text.IsActive()) continue;
+      for (const char* part : {"Info", "Icon"}) {
+        const Node& drawn = *text.FindChild(part);
+        touched |= drawn.IsActive() && drawn.GlobalRect().Overlaps(kept());
+      }
+    }
+    battle.Step();
+  }
+  return touched;
+}
+
+// Numbers and hints rise clear of what a unit says, and of the health that the Death wears over his head.
+TEST_F(UnitWidget, RisingTextsLeaveTheBubbleAndTheDeathsHealthReadable) {
+  UnitView& hero = *battle.Hero().uiFightUnit;
+  hero.ShowDialog("Not a step further.", false);
+  for (const char* number : {"4", "12"}) hero.ShowDamage(number, kDamageColor);
+  EXPECT_FALSE(AnyTextTouches(battle, [&] {
+    const Node& bubble = *battle.FindNode("Speech/Bubble");
+    return bubble.IsActiveInScene() ? bubble.GlobalRect() : Rect{};
+  }));
+
+  CampManager::GetInstance()->CreateDeath();
+  UnitView& death = *CampManager::GetInstance()->bossDeath->uiFightUnit;
+  death.ShowDamage("9", kDamageColor);
+  death.ShowBuffHint("Poison", {});
+  const Node& health = *death.GetNode().FindChild("Health");
+  EXPECT_FALSE(AnyTextTouches(battle, [&health] {
+    const Rect value = health.FindChild("Value")->GlobalRect();
+    return health.GlobalRect().Including(value.min).Including(value.max);
+  }));
 }
 
 TEST_F(UnitWidget, BlowsToFoesAndTheHerosBlockFeedTheScore) {

@@ -129,6 +129,23 @@ TEST_F(Edits, ReplacingByTypeKeepsCategoriesAndCurses) {
   EXPECT_EQ(Deck().GetItemCount(kStrike) + Deck().GetItemCount(kGuard), 0);
 }
 
+// Whatever the deck becomes at random, the player is shown: every new card flies in, and only those.
+TEST_F(Edits, TheCardsThatReplaceTheDeckAreShown) {
+  for (const char* replace : {"Event ReplaceAllCard", "Event ReplaceAllCardByType"}) {
+    SCOPED_TRACE(replace);
+    Screens().gained.clear();
+    const ItemList before = Deck().GetBackpackCards();
+    Raise(replace);
+    ItemList joined;
+    for (const ItemPtr& card : Deck().GetBackpackCards()) {
+      if (std::ranges::find(before, card) == before.end()) joined.push_back(card);
+    }
+    ASSERT_THAT(Screens().gained, SizeIs(1));
+    EXPECT_EQ(Screens().gained[0], joined);
+    EXPECT_FALSE(joined.empty());
+  }
+}
+
 TEST_F(Edits, AWishLosesEachCardOrDoublesIt) {
   Raise("Item 6 40, Event DeleteSelectCard 1, Event DeleteSelectCard 2, Event WishCard 40");
   const ItemList wished = Screens().choice->cards;

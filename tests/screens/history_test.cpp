@@ -156,6 +156,39 @@ TEST(History, TheCardOfALineCoversNoControlAtAnyShape) {
   }
 }
 
+TEST(History, TheModifiersStandClearOfTheTotalsAtAnyShape) {
+  Sandbox game;
+  Novice(game).FinishRun(
+      kHerbalist, 0, GameOverState::Fail,
+      {AttributeType::ShopDiscount, AttributeType::DoubleHeal, AttributeType::UnableUseHeroSkill});
+  game.Click("MainMenu/History");
+  for (const Resolution size : {Resolution{1920, 1080}, {1024, 768}, {2400, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+    Service<Window>().SetResolution(size, false);
+    game.Step();
+    game.Hover(*game.FindNode("Summary/Modifiers"));
+    const Node* tooltip = game.FindNode("Tooltip");
+    ASSERT_TRUE(tooltip);
+    EXPECT_EQ(tooltip->ChildCount(), 3);
+    for (const char* line : {"RunHistory/Streak", "RunHistory/Page", "RunHistory/Losses"}) {
+      EXPECT_FALSE(tooltip->GlobalRect().Overlaps(game.FindNode(line)->GlobalRect())) << line;
+    }
+    const Rect canvas = CurrentStage().Canvas().GlobalRect();
+    EXPECT_EQ(canvas.Intersection(tooltip->GlobalRect()), tooltip->GlobalRect());
+    game.Leave();
+  }
+}
+
+// The counter of pages stands in the middle of the window, under the title.
+TEST(History, ThePageCounterIsCentred) {
+  Sandbox game;
+  Novice(game).FinishRun(kWarden, 0, GameOverState::Fail);
+  game.Click("MainMenu/History");
+  const float middle = game.FindNode("RunHistory")->GlobalRect().Center().x;
+  EXPECT_NEAR(game.FindNode("RunHistory/Page")->GlobalRect().Center().x, middle, 1);
+  EXPECT_NEAR(game.FindNode("RunHistory/Title")->GlobalRect().Center().x, middle, 1);
+}
+
 TEST(History, CursesCountInTheDeckButHaveNoShare) {
   const auto entry = [](CardAbilityType category, int count) {
     const auto card = std::make_shared<Item>();

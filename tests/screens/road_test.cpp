@@ -6,6 +6,9 @@
 
 #include "core/events/event_manager.h"
 #include "core/model/item.h"
+#include "core/text/lang.h"
+#include "engine/ui/text.h"
+#include "engine/window.h"
 #include "run/deck/back_pack_manager.h"
 #include "run/dialogs/dialog_db.h"
 #include "run/map/scene_manager.h"
@@ -120,6 +123,21 @@ TEST_F(RoadTest, ScreensWaitForEveryFlightAndNothingIsLeftBehind) {
   EXPECT_EQ(Hub().coinT->GetText(), std::to_string(coins + 15));
 }
 
+// A deck drawn anew at once is a long row: it overlaps to fit, and every card keeps to the canvas.
+TEST_F(RoadTest, ARowOfGainedCardsOfAnyLengthStaysOnTheCanvas) {
+  for (const int count : {2, 7, 30}) {
+    SCOPED_TRACE(count);
+    Flights().ShowRewardCards(SomeCards(count));
+    game.Run(1);
+    ASSERT_EQ(Hub().showCardsT.ChildCount(), count);
+    for (const Node& card : Hub().showCardsT.Children()) {
+      const Rect rect = card.GlobalRect();
+      EXPECT_EQ(Hub().canvas.GlobalRect().Intersection(rect), rect) << card.name;
+    }
+    AwaitFlights(game);
+  }
+}
+
 TEST_F(RoadTest, NoGridOpensOverAHeroWhoHasJustDied) {
   Deck().RetainItemDatas({});
   Flights().OnSelectCardOptionEvent(SomeCards(3), 1, CardUIOption::SelectReward);
@@ -151,8 +169,11 @@ TEST_F(RoadTest, ARewardGivesCopiesByRarityOrCoinsForNone) {
   const int cardID = wanted.item->ID;
   const int expected = Deck().GetItemCount(cardID) + wanted.rewardCount;
   game.Click("Reward/Card0");
+  EXPECT_FALSE(game.FindNode("Reward/Skip")) << "it would show behind the answers";
   game.Click(Vec2{50, 50});
   game.Click("CardDetail/Cancel");
+  game.Step();
+  EXPECT_TRUE(game.FindNode("Reward/Skip"));
   game.Click("Reward/Card3");
   game.Click("CardDetail/Confirm");
   EXPECT_EQ(Deck().GetItemCount(cardID), expected);
@@ -163,6 +184,34 @@ TEST_F(RoadTest, ARewardGivesCopiesByRarityOrCoinsForNone) {
   AwaitFlights(game);
   EXPECT_EQ(Deck().GetCoinCount(), coins + Deck().GetBackPackDB().passCoin);
   EXPECT_EQ(Chapter().levelIndex, 1);
+}
+
+// A card's keywords are read beside the others of the pack: they leave the whole row readable.
+TEST_F(RoadTest, ARewardCardsKeywordsLeaveTheRowReadable) {
+  for (const Resolution size : {Resolution{1920, 1080}, {1024, 768}, {2400, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+    Service<Window>().SetResolution(size, false);
+    Deck().CreateRewardCards(1, 0, 0);
+    Deck().StartRewardCards();
+    const UIChoose& chooser = AwaitReward();
+    for (const UIItem* card : chooser.uiItems) card->item->inherent = true;
+    for (const UIItem* hovered : chooser.uiItems) {
+      SCOPED_TRACE(hovered->GetNode().name);
+      game.Hover(hovered->GetNode());
+      game.Run(0.5f);
+      const Node* tooltip = game.FindNode("Tooltip");
+      ASSERT_TRUE(tooltip);
+      const Rect canvas = CurrentStage().Canvas().GlobalRect();
+      EXPECT_EQ(canvas.Intersection(tooltip->GlobalRect()), tooltip->GlobalRect());
+      for (const UIItem* other : chooser.uiItems) {
+        EXPECT_FALSE(tooltip->GlobalRect().Overlaps(other->GetNode().GlobalRect())) << other->GetNode().name;
+        EXPECT_FALSE(tooltip->GlobalRect().Overlaps(other->CountText().GetNode().GlobalRect()));
+      }
+      game.Leave();
+    }
+    game.Click("Reward/Skip");
+    AwaitFlights(game);
+  }
 }
 
 TEST_F(RoadTest, AnEmptyPackIsPassedOver) {
@@ -326,6 +375,32 @@ TEST_F(DialogTest, TheRoomsComeBackOnlyWhenTheDialogAndTheGainedCardsAreBothGone
   game.Run(0.5f);
   EXPECT_TRUE(roomsShow());
   EXPECT_TRUE(CanPress(game, "PathNormalMonster"));
+}
+
+// A choice that names a card in colour shows that card on hover, over the picture or beside the page, and
+// leaves the page readable.
+TEST_F(DialogTest, AChoiceShowsTheCardsThatItNames) {
+  const std::vector<Choice> choices{{.str = "Dialog123Choice2", .results = Marked(1)},
+                                    {.str = "Dialog123Choice3", .results = Marked(2)}};
+  for (const bool pictured : {true, false}) {
+    SCOPED_TRACE(pictured ? "with a picture" : "without");
+    dialog.contents = {{.str = "Dialog123Page1",
+                        .icon = pictured ? Sprite{"tableau/statue"} : Sprite{},
+                        .choices = choices}};
+    Open();
+    game.Hover("Dialog/Choice0");
+    const Node* preview = game.FindNode("Preview");
+    ASSERT_TRUE(preview);
+    ASSERT_EQ(preview->ChildCount(), 1);
+    EXPECT_EQ(Reads(game, "Preview/Name"), Lang::GetValue("ItemName201"));
+    EXPECT_FALSE(preview->GlobalRect().Overlaps(game.FindNode("Dialog/Page")->GlobalRect()));
+    const Rect canvas = CurrentStage().Canvas().GlobalRect();
+    EXPECT_EQ(canvas.Intersection(preview->GlobalRect()), preview->GlobalRect());
+    game.Hover("Dialog/Choice1");
+    EXPECT_FALSE(game.FindNode("Preview")) << "it names no card";
+    game.FindNode("Dialog")->Destroy();
+    game.Step();
+  }
 }
 
 TEST_F(DialogTest, FixedChoicesComeLastAndUnmetOnesAreDisabled) {

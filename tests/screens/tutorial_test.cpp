@@ -5,6 +5,7 @@
 #include "battle_screen/ui_battle_manager.h"
 #include "battle_screen/ui_fight_panel.h"
 #include "core/events/event_manager.h"
+#include "core/text/lang.h"
 #include "dev/novice.h"
 #include "dev/road.h"
 #include "engine/ui/text.h"
@@ -12,9 +13,12 @@
 #include "run/props/interact_object.h"
 #include "run/saves/archive_manager.h"
 #include "screens/flights/ui_flights.h"
+#include "screens/path/ui_choose_button.h"
+#include "screens/path/ui_path_choose.h"
 #include "screens/reward/ui_choose.h"
 #include "screens/tutorial/mask_info.h"
 #include "screens/tutorial/ui_mask.h"
+#include "screens/ui_run_screens.h"
 #include "widgets/cards/card_face.h"
 #include "widgets/cards/ui_item.h"
 
@@ -159,6 +163,31 @@ TEST(Tutorial, AnUnknownKeyOpensNothingAndASecondHintStaysUnseen) {
   EXPECT_FALSE(Novice::OpenMask());
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(ArchiveManager::GetInstance()->LoadHintState("UI79"));
+}
+
+// The hint before the boss speaks of the merchant only while a road to one is offered.
+TEST(Tutorial, TheLastForkMentionsTheMerchantOnlyWhenOneIsOffered) {
+  Sandbox game;
+  StandAtFirstFork(game);
+  auto& buttons = UIRunScreens::GetInstance()->uiPathChoose.uiChooseButtons;
+  ASSERT_GE(buttons.size(), 2);
+  const auto mentionsMerchant = [&game] {
+    UIManager::GetInstance()->CreateHint("UI76");
+    game.Step();
+    bool mentions = false;
+    for (const Node& line : game.FindNode("Hint/Box")->Children()) {
+      const Node* text = line.name == "Legend" ? line.FindChild("Text") : nullptr;
+      mentions |= text && text->Get<Text>()->GetText() == Lang::GetValue("HintBossShop");
+    }
+    EXPECT_FALSE(game.FindNode("Hint/Box")->GlobalRect().Overlaps(game.FindNode("Hint/Arrow")->GlobalRect()))
+        << "the text hides the arrow to the boss";
+    game.Click("Hint/Dismiss");
+    return mentions;
+  };
+  for (UIChooseButton* button : buttons) button->levelType = LevelType::NormalMonster;
+  EXPECT_FALSE(mentionsMerchant());
+  buttons.back()->levelType = LevelType::Shop;
+  EXPECT_TRUE(mentionsMerchant());
 }
 
 // Opens each mask where it has nothing to follow, and finds it over its authored place.

@@ -5,6 +5,7 @@
 #include "core/model/skill.h"
 #include "core/text/text_manager.h"
 #include "dev/road.h"
+#include "engine/draw/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "run/deck/back_pack.h"
@@ -14,6 +15,7 @@
 #include "widgets/cards/ui_item_info.h"
 #include "widgets/cards/ui_item_panel.h"
 #include "widgets/recycled_list.h"
+#include "widgets/theme/theme.h"
 #include "widgets/ui_manager.h"
 
 namespace tavrin {
@@ -275,7 +277,12 @@ TEST_F(CardGridTest, TheCompendiumFiltersAndSortsWithLockedCardsLast) {
   UIFlights::GetInstance()->CreateIllustration();
   UIItemPanel& grid = *hub.uiItemPanel;
   game.Click("CardAttack");
+  // The sign beside the caption shows the order, and turns with it; it is no chevron of a drop-down list.
+  const Image& sign = *game.FindNode("SortByRarity/Order")->Get<Image>();
+  EXPECT_NE(sign.sprite, theme::kArrow);
+  EXPECT_FALSE(sign.flipY);
   game.Click("SortByRarity");
+  EXPECT_TRUE(sign.flipY);
 
   std::vector<std::pair<bool, int>> order;
   for (const ItemUIInfo& slot : grid.Slots()) {

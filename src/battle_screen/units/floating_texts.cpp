@@ -58,6 +58,10 @@ void UIDamage::Init(FloatingText text, Vec2 position) {
   node.SetActive(true);
 }
 
+float UIDamage::Reach(bool isDamage) {
+  return kRiseSpeed * kLifeSeconds + (isDamage ? kNumberRoom.y : kHintRoom.y) / 2;
+}
+
 void UIDamage::Update() {
   age_ += Time::Delta();
   Node& node = GetNode();

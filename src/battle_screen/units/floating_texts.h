@@ -33,6 +33,9 @@ class UIDamage : public Component {
   void Init(FloatingText text, Vec2 position);
   void Update() override;
 
+  // How far above its starting point a text reaches before it fades.
+  static float Reach(bool isDamage);
+
  private:
   Image& iconI_;
   Text& infoT_;

@@ -56,6 +56,11 @@ void SpeechBubble::ShowDialog(const std::string& line) {
   GetNode().SetActive(true);
 }
 
+Rect SpeechBubble::Bounds() const {
+  const Rect tail = tail_.GetNode().GlobalRect();
+  return bubble_.GlobalRect().Including(tail.min).Including(tail.max);
+}
+
 void SpeechBubble::Update() {
   if (bubbleTime_ <= 0) return HideDialog();
   bubbleTime_ -= Time::Delta();

@@ -20,6 +20,8 @@ class SpeechBubble : public Component {
   void FaceRight();
   void ShowDialog(const std::string& line);
   void HideDialog() { GetNode().SetActive(false); }
+  // Where the bubble and its tail are drawn, in canvas units.
+  Rect Bounds() const;
 
   void Update() override;
 

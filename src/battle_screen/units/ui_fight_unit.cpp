@@ -230,7 +230,21 @@ Routine UIFightUnit::FloatLater(FloatingText text, float delay) {
 
 void UIFightUnit::FloatNow(FloatingText text) {
   const Vec2 offset{0, text.isDamage ? GetNode().size.y / 3 : 0};
-  screen_.floatingTexts.Show(std::move(text), GetNode().GlobalPosition() + offset);
+  Vec2 start = GetNode().GlobalPosition() + offset;
+  if (const std::optional<float> ceiling = FloatCeiling())
+    start.y = std::min(start.y, *ceiling - UIDamage::Reach(text.isDamage));
+  screen_.floatingTexts.Show(std::move(text), start);
+}
+
+// What a rising text must stay below: the line being said, and the Death's health over his head.
+std::optional<float> UIFightUnit::FloatCeiling() const {
+  std::optional<float> ceiling;
+  const auto lower = [&ceiling](const Rect& rect) {
+    ceiling = std::min(ceiling.value_or(rect.min.y), rect.min.y);
+  };
+  if (bubble_.GetNode().IsActive()) lower(bubble_.Bounds());
+  if (isDeath_ && hpBar_) lower(hpBar_->GetNode().GlobalRect());
+  return ceiling;
 }
 
 void UIFightUnit::StopCreateInfo() {

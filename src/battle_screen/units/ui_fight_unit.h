@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "battle/units/unit_view.h"
@@ -73,6 +74,7 @@ class UIFightUnit : public UnitView, public HoverHandler {
   void Float(FloatingText text, const FloatingTicket& queue, float spacing);
   Routine FloatLater(FloatingText text, float delay);
   void FloatNow(FloatingText text);
+  std::optional<float> FloatCeiling() const;
 
   UIBattleManager& screen_;
   Node& cursor_;

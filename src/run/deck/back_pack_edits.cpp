@@ -94,8 +94,11 @@ bool BackPackManager::HandleEdit(ResultEvent resultEvent, int value) {
     RemoveCardsByType(GetCannotRemoveBackpackCards(), category);
   };
   switch (resultEvent) {
-    case ResultEvent::ReplaceAllCard: ReplaceCards(GetCannotRemoveBackpackCards()); break;
-    case ResultEvent::ReplaceAllCardByType: ReplaceCardsByType(GetCannotRemoveBackpackCards()); break;
+    // The deck is drawn anew at random: the player sees what it now holds, as with any card gained.
+    case ResultEvent::ReplaceAllCard: ShowGained(ReplaceCards(GetCannotRemoveBackpackCards())); break;
+    case ResultEvent::ReplaceAllCardByType:
+      ShowGained(ReplaceCardsByType(GetCannotRemoveBackpackCards()));
+      break;
     case ResultEvent::CopyAllCard: CopyCards(GetBackpackCards()); break;
     case ResultEvent::RemoveRandomCard:
       RemoveCards(ListExtension::GetRandom(GetCannotRemoveBackpackCards(), value, SeedKey::None));

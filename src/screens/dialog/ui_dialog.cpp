@@ -1,17 +1,22 @@
 #include "screens/dialog/ui_dialog.h"
 
+#include <regex>
+
 #include <fmt/format.h>
 
 #include "battle/game_manager.h"
 #include "battle/units/unit.h"
 #include "core/events/event_manager.h"
+#include "core/model/item_db.h"
 #include "core/random/list_extension.h"
 #include "core/text/lang.h"
 #include "engine/draw/image.h"
 #include "engine/ui/text.h"
 #include "run/deck/back_pack_manager.h"
 #include "run/dialogs/dialog_db.h"
+#include "widgets/cards/card_face.h"
 #include "widgets/theme/builders.h"
+#include "widgets/tooltips/ui_trigger.h"
 #include "widgets/ui_manager.h"
 
 namespace tavrin {
@@ -25,6 +30,26 @@ constexpr float kRowGap = 8;
 constexpr float kChoiceFontSize = 33;
 // Many choices crowd together rather than leave the text less than the rest.
 constexpr float kMostRoomForChoices = 440;
+
+constexpr float kPreviewScale = 1.1f;
+constexpr float kPreviewGap = 16;
+constexpr float kPreviewMargin = 24;
+
+// The cards whose names a text picks out in colour, as the event texts do, each once.
+std::vector<const Item*> CardsNamedIn(const std::string& text) {
+  static const std::regex kPicked{"<color=#[0-9A-Fa-f]{6}>([^<]+)</color>"};
+  std::vector<const Item*> cards;
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), kPicked); match != std::sregex_iterator();
+       ++match) {
+    const std::string name = (*match)[1];
+    const auto& items = ItemDB::LoadDB().items;
+    const auto card = std::ranges::find_if(items, [&name](const Item& item) {
+      return item.itemType == ItemType::Card && Lang::GetValue(item.GetName()) == name;
+    });
+    if (card != items.end() && std::ranges::find(cards, &*card) == cards.end()) cards.push_back(&*card);
+  }
+  return cards;
+}
 
 // The free choices, shuffled or thinned out if the page says so, then the fixed ones.
 std::vector<const Choice*> ShownChoices(const DialogContent& content) {
@@ -124,6 +149,8 @@ float UIDialog::CreateUIDialogChoice(const std::vector<const Choice*>& choices) 
     button.text->style.size = kChoiceFontSize;
     button.text->GetNode().Fill({50, 5}).At({24, 0});
     AddPicture(button.GetNode(), "Bullet", theme::kArrow, {34, 34}).GetNode().Pin(kLeft, {26, 0});
+    // Even an unmet choice shows the cards that it names.
+    UITrigger::AddTo(button.GetNode(), [this, row] { return ShowNamedCards(row); });
     uiDialogChoices_.push_back({&button});
   }
 
@@ -139,6 +166,35 @@ float UIDialog::CreateUIDialogChoice(const std::vector<const Choice*>& choices) 
     button->SetInteractable(IsAvailable(*choice));
   }
   return count * pitch;
+}
+
+// Over the picture, which nobody needs to read; without one, beside the page.
+Node* UIDialog::ShowNamedCards(std::size_t row) const {
+  const Choice* choice = uiDialogChoices_[row].choice;
+  const std::vector<const Item*> cards =
+      choice ? CardsNamedIn(Lang::GetValue(choice->str)) : std::vector<const Item*>{};
+  if (cards.empty()) return nullptr;
+
+  Node& preview = UIManager::GetInstance()->showCardsT.AddChild("Preview");
+  const float pitch = CardFace::kSize.x + kPreviewGap;
+  const auto count = static_cast<float>(cards.size());
+  preview.Sized({pitch * count - kPreviewGap, CardFace::kSize.y});
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    Node& slot = preview.AddChild(fmt::format("Card{}", i)).Sized(CardFace::kSize);
+    slot.At({(static_cast<float>(i) - (count - 1) / 2) * pitch, 0});
+    CardFace::AddTo(slot).Show(*cards[i], true);
+  }
+
+  const Rect page = page_->GlobalRect();
+  const bool overPicture = picture_ && picture_->GetNode().IsActiveInScene();
+  const Rect room =
+      overPicture ? picture_->GetNode().GlobalRect()
+                  : Rect{{page.min.x - CardFace::kSize.x * kPreviewScale - 2 * kPreviewMargin, page.min.y},
+                         {page.min.x, page.max.y}};
+  const float scale = std::min(kPreviewScale, (room.Size().x - 2 * kPreviewMargin) / preview.size.x);
+  preview.scale = {scale, scale};
+  preview.SetGlobalPosition(room.Center());
+  return &preview;
 }
 
 bool UIDialog::IsOver() const { return contentIndex_ >= dialog_->contents.size(); }

@@ -37,6 +37,8 @@ class UIDialog : public Component {
   // Lays out the rows from the bottom, and answers their height.
   float CreateUIDialogChoice(const std::vector<const Choice*>& choices);
   void OnChoiceClick(std::size_t row);
+  // A preview of the cards that the row's text names; null if it names none.
+  Node* ShowNamedCards(std::size_t row) const;
   bool IsOver() const;
   Routine AutoPlayContent(float seconds);
 

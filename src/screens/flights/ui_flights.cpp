@@ -43,13 +43,14 @@ struct RowLayout {
   float spacing;
 };
 
-// From the centre of the canvas. The cards of a row that does not fit overlap.
+// From the centre of the canvas. The cards of a row that does not fit overlap, half a card from either edge,
+// however many there are.
 RowLayout LayOutRow(int count, float canvasWidth) {
   constexpr float kWidth = CardFace::kSize.x;
   const float centred = -(count - 1) * (kWidth + kRowGap) / 2;
   const float leftmost = kWidth - canvasWidth / 2;
   if (centred >= leftmost) return {centred, kWidth + kRowGap};
-  return {leftmost, (canvasWidth - kWidth) / (count + 1)};
+  return {leftmost, -2 * leftmost / static_cast<float>(count - 1)};
 }
 
 Routine WaitUntilGone(std::vector<Ref<UIItem>> widgets) {

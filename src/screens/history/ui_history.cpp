@@ -27,6 +27,7 @@ constexpr Vec2 kSummarySize{450, 740};
 constexpr float kLineWidth = 390;
 constexpr float kDeckWidth = 1170;
 constexpr int kColumns = 3;
+constexpr float kTooltipClearance = 8;
 constexpr float kSharePitch = 228;
 
 constexpr std::array kShareCategories{CardAbilityType::Attack, CardAbilityType::Defense,
@@ -89,9 +90,9 @@ void UIHistory::BuildTotals(Node& body) {
   };
   add("Wins", TextKey{"UI13"}, archives.GetGameOverStateCount(GameOverState::Win), 16, 190);
   add("Losses", TextKey{"UI14"}, archives.GetGameOverStateCount(GameOverState::Fail), 216, 190);
-  add("Streak", TextKey{"UI15"}, archives.GetContinuousCount(), 416, 320);
+  add("Streak", TextKey{"UI15"}, archives.GetContinuousCount(), 416, 300);
   pageT_ = &AddText(body, "Page", {}, theme::kNumber, {200, 72});
-  pageT_->GetNode().Pin(kBottom, {60, 0});
+  pageT_->GetNode().Pin(kBottom);
 
   const bool hasBoth = !archives.GetArchivesByState(GameOverState::Win).empty() &&
                        !archives.GetArchivesByState(GameOverState::Fail).empty();
@@ -127,14 +128,24 @@ void UIHistory::BuildSummary(Node& body) {
   positiveT_->GetNode().At({60, 0});
   negativeT_ = &AddText(modifiers, "Negative", {}, theme::kNumber.In(theme::kBad));
   negativeT_->GetNode().At({136, 0});
-  UITrigger::AddTo(
-      modifiers, [this, &modifiers] { return CreateModifierInfo(GetShowArchive(), modifiers.GlobalRect()); });
+  UITrigger::AddTo(modifiers, [this, &modifiers] {
+    Node* info = CreateModifierInfo(GetShowArchive(), modifiers.GlobalRect());
+    if (info) KeepAboveTotals(*info);
+    return info;
+  });
 
   seedButton_ =
       &AddButton(card, "Seed", {}, [this] { CopySeed(); }, ButtonStyle::Row, {kLineWidth, theme::kTouchSize});
   Node& seed = seedButton_->GetNode().At({0, -304});
   seedButton_->text->GetNode().Fill({50, 5}).At({-24, 0});
   AddPicture(seed, "Glyph", Sprite{"icon/gold/papers"}, {48, 48}).GetNode().Pin(kRight, {-26, 0});
+}
+
+// A tall list of modifiers would hang down over the totals and the page; it rises to stand on them.
+void UIHistory::KeepAboveTotals(Node& tooltip) const {
+  const Rect rect = tooltip.GlobalRect();
+  const float floor = pageT_->GetNode().GlobalRect().max.y + kTooltipClearance;
+  if (rect.min.y < floor) tooltip.SetGlobalPosition(tooltip.GlobalPosition() + Vec2{0, floor - rect.min.y});
 }
 
 void UIHistory::BuildDeck(Node& body) {

@@ -40,6 +40,7 @@ class UIHistory : public Component {
   void BuildTotals(Node& body);
   void BuildSummary(Node& body);
   void BuildDeck(Node& body);
+  void KeepAboveTotals(Node& tooltip) const;
   void ToggleFilter(GameOverState outcome);
   void ShowSummary(const Archive& run);
   void ShowPercent();

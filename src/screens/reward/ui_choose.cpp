@@ -66,6 +66,7 @@ void UIChoose::AddCard(const ItemPtr& card, float scale, Vec2 place) {
   widget.Init(card, index, UIItemType::UnScale, true);
   widget.SetBack(true);
   widget.clicked.Add([this, &widget] { AskToTake(widget); });
+  widget.keepClear = [this] { return RowRect(); };
   uiItems.emplace_back(&widget);
   StartRoutine(MoveToTarget(&widget, place));
 }
@@ -89,12 +90,30 @@ void UIChoose::OnAllLanded() {
   EventManager::ShowHint("UI84");
 }
 
+// The cards and their counts, which the player weighs against each other.
+Rect UIChoose::RowRect() const {
+  Rect row = uiItems.front()->GetNode().GlobalRect();
+  for (const UIItem* card : uiItems) {
+    const Rect face = card->GetNode().GlobalRect();
+    row = row.Including(face.min).Including(face.max).Including(card->CountText().GetNode().GlobalRect().min);
+  }
+  return row;
+}
+
 void UIChoose::AskToTake(const UIItem& uiItem) {
   UIItemInfo& detail =
       UIManager::GetInstance()->CreateItemInfoPanel(uiItem.item, CardUIOption::Reward, uiItem.rewardCount);
   detail.confirmed.Add([chooser = Ref<UIChoose>(this), index = uiItem.index, count = uiItem.rewardCount] {
     if (chooser) chooser->OnClick(index, count);
   });
+  RestartRoutine("HideSkip", HideSkipBehind(&detail));
+}
+
+// The detail's answers stand where the skip does, and the dimmer alone would let it show between them.
+Routine UIChoose::HideSkipBehind(Ref<UIItemInfo> detail) {
+  jumpButton->GetNode().SetActive(false);
+  while (detail) co_await NextFrame();
+  jumpButton->GetNode().SetActive(true);
 }
 
 void UIChoose::OnClick(int index, int count) {

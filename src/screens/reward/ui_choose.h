@@ -10,6 +10,7 @@ namespace tavrin {
 
 class UIButton;
 class UIItem;
+class UIItemInfo;
 
 // Offers a reward pack. Its cards fly in face down and turn over; the player takes the copies of one of
 // them, or coins for none.
@@ -29,6 +30,8 @@ class UIChoose : public Component {
   void BuildFrame();
   void AddCard(const ItemPtr& card, float scale, Vec2 place);
   Routine MoveToTarget(Ref<UIItem> uiItem, Vec2 endPos);
+  Routine HideSkipBehind(Ref<UIItemInfo> detail);
+  Rect RowRect() const;
   void OnAllLanded();
   void AskToTake(const UIItem& uiItem);
   void Finish();

@@ -12,6 +12,8 @@
 #include "run/map/scene_manager.h"
 #include "run/props/interact_object.h"
 #include "screens/flights/ui_flights.h"
+#include "screens/path/ui_choose_button.h"
+#include "screens/path/ui_path_choose.h"
 #include "screens/reward/ui_choose.h"
 #include "widgets/cards/card_face.h"
 #include "widgets/cards/ui_item.h"
@@ -30,6 +32,14 @@ constexpr Vec2 kTagToRewardCard{0, 199};
 // The hero and what he says.
 constexpr Vec2 kSpeakerSize{630, 600};
 constexpr Vec2 kSpeakerPos{-480, 100};
+
+// Whether the road now on offer passes a merchant.
+bool ShopOnOffer() {
+  const UIPathChoose* chooser = Find<UIPathChoose>();
+  return chooser && std::ranges::any_of(chooser->uiChooseButtons, [](const UIChooseButton* button) {
+           return button && button->levelType == LevelType::Shop;
+         });
+}
 
 MaskInfo RewardMask(TextKey key, TextKey title, MaskType type, float cards, float place, Vec2 side,
                     std::string_view next) {
@@ -54,6 +64,7 @@ std::vector<MaskInfo> AuthorMasks() {
        .side = kLeft},
       {.key = TextKey{"UI76"},
        .title = TextKey{"HintBoss"},
+       .asides = {{{Sprite{"ui/room/shop"}, TextKey{"HintBossShop"}}, ShopOnOffer}},
        // Round the boss's medallion at the end of the path in the top bar.
        .maskSize = {124, 92},
        .anchor = kTop,
@@ -183,6 +194,14 @@ const MaskInfo* GetMaskInfo(std::string_view key) {
   const auto found =
       std::ranges::find_if(kMasks, [key](const MaskInfo& info) { return info.key.name == key; });
   return found == kMasks.end() ? nullptr : &*found;
+}
+
+std::vector<Legend> LegendsNow(const MaskInfo& info) {
+  std::vector<Legend> legends = info.legends;
+  for (const Aside& aside : info.asides) {
+    if (aside.holds()) legends.push_back(aside.legend);
+  }
+  return legends;
 }
 
 Rect FindHole(const MaskInfo& info, Vec2 canvasSize) {

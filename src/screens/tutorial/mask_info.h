@@ -13,11 +13,18 @@ namespace tavrin {
 TAVRIN_ENUM(MaskType, None, CardCost, LibraryCount, HandCards, RewardNormal, RewardAdvanced, RewardRarely,
             MarkedProp)
 
+// A line of a hint that holds only at some moments, and is said only then.
+struct Aside {
+  Legend legend;
+  bool (*holds)() = nullptr;
+};
+
 // One hint of the tutorial: what it says, and what it lights up.
 struct MaskInfo {
   TextKey key;  // Its text, and its identity in the settings.
   TextKey title;
   std::vector<Legend> legends;
+  std::vector<Aside> asides;
 
   MaskType maskType = MaskType::None;
   Vec2 maskSize;
@@ -38,6 +45,9 @@ struct MaskInfo {
 
 // Null for a key that has no mask.
 const MaskInfo* GetMaskInfo(std::string_view key);
+
+// The legends, and after them the asides that hold as the screen stands now.
+std::vector<Legend> LegendsNow(const MaskInfo& info);
 
 // The hole as the screen stands now, in canvas units.
 Rect FindHole(const MaskInfo& info, Vec2 canvasSize);

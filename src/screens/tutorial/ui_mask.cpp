@@ -80,7 +80,7 @@ void UIMask::BuildBox() {
   desc.GetNode().Pin(kTop, {0, -kHeadRoom}).size.y = desc.FittedSize().y + 1;
 
   float depth = kHeadRoom + desc.GetNode().size.y;
-  for (const Legend& legend : info_->legends) {
+  for (const Legend& legend : LegendsNow(*info_)) {
     depth += kParagraphGap;
     depth += AddLegend(box, legend, {kTextWidth, 0}).Pin(kTop, {0, -depth}).size.y;
   }
@@ -120,8 +120,23 @@ void UIMask::PlaceArrowAndBox() {
                                        : edge + outward * (half + Vec2{kArrowRoom, kArrowRoom + buttonRoom});
   const Vec2 least = half + kBoxMargin;
   const Vec2 most = GetNode().Size() - least;
+  const Vec2 place = info_->boxAnchor ? StepBackFromArrow(wanted, half, outward) : wanted;
   descI_->SetGlobalPosition(
-      {std::max(std::min(wanted.x, most.x), least.x), std::max(std::min(wanted.y, most.y), least.y)});
+      {std::max(std::min(place.x, most.x), least.x), std::max(std::min(place.y, most.y), least.y)});
+}
+
+// A tall text set on a point of the canvas moves on past the arrow, away from the hole, rather than hide it
+// at any point of its sway.
+Vec2 UIMask::StepBackFromArrow(Vec2 place, Vec2 half, Vec2 outward) const {
+  const Vec2 rest = hole_.At(info_->side) + outward * (kArrowRoom / 2);
+  const Vec2 reach = kArrowSize / 2 + Vec2{kArrowSway, kArrowSway};
+  const Rect arrow{rest - reach, rest + reach};
+  if (!Rect{place - half, place + half}.Overlaps(arrow)) return place;
+  if (outward.y < 0) place.y = std::min(place.y, arrow.min.y - half.y);
+  if (outward.y > 0) place.y = std::max(place.y, arrow.max.y + half.y);
+  if (outward.x < 0) place.x = std::min(place.x, arrow.min.x - half.x);
+  if (outward.x > 0) place.x = std::max(place.x, arrow.max.x + half.x);
+  return place;
 }
 
 void UIMask::LeaveAfterimage(UIManager& hub) {

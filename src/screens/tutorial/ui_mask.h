@@ -30,6 +30,7 @@ class UIMask : public Component {
   void BuildBox();
   void SetMask(const Rect& hole);
   void PlaceArrowAndBox();
+  Vec2 StepBackFromArrow(Vec2 place, Vec2 half, Vec2 outward) const;
   void LeaveAfterimage(UIManager& hub);
 
   const MaskInfo* info_ = nullptr;

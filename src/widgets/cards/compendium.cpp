@@ -40,15 +40,16 @@ void Join(UIToggle& group, UIButton& tab) {
   if (!group.selectButton) group.selectButton = &tab;
 }
 
-// Answers the arrow that shows the direction.
-Node& AddSortButton(Node& header, std::string name, TextKey caption, float x, Action onClick) {
+// Answers the sign of the order, a descending arrow beside growing bars. A click turns the order round,
+// so the sign must not look like the chevron of a list that drops down.
+Image& AddSortButton(Node& header, std::string name, TextKey caption, float x, Action onClick) {
   UIButton& button = AddButton(header, std::move(name), std::move(caption), std::move(onClick),
                                ButtonStyle::Row, {220, theme::kTouchSize});
   button.GetNode().Pin(kTopLeft, {x, -18});
   button.text->GetNode().At({-14, 0});
-  Node& arrow = AddPicture(button.GetNode(), "Arrow", theme::kArrow, {34, 34}).GetNode().At({76, 0});
-  arrow.rotation = -90;
-  return arrow;
+  Image& order = AddPicture(button.GetNode(), "Order", Sprite{"ui/sort"}, {36, 36});
+  order.GetNode().At({76, 0});
+  return order;
 }
 
 }  // namespace
@@ -83,9 +84,9 @@ void UIItemPanel::BuildCompendiumControls() {
     Join(filters, tab);
   }
 
-  abilityArrow_ =
+  abilityOrder_ =
       &AddSortButton(*header_, "SortByCategory", "CardsByCategory", 40, [this] { SetAbilityPositive(); });
-  rareArrow_ = &AddSortButton(*header_, "SortByRarity", "CardsByRarity", 266, [this] { SetRarePositive(); });
+  rareOrder_ = &AddSortButton(*header_, "SortByRarity", "CardsByRarity", 266, [this] { SetRarePositive(); });
 }
 
 void UIItemPanel::ChooseAbilityType(CardAbilityType type) {
@@ -98,14 +99,14 @@ void UIItemPanel::ChooseFilterType(std::string filter) {
   ShowCards();
 }
 
-void UIItemPanel::SetAbilityPositive() { FlipSortOrder(abilityPositive_, *abilityArrow_); }
+void UIItemPanel::SetAbilityPositive() { FlipSortOrder(abilityPositive_, *abilityOrder_); }
 
-void UIItemPanel::SetRarePositive() { FlipSortOrder(rarePositive_, *rareArrow_); }
+void UIItemPanel::SetRarePositive() { FlipSortOrder(rarePositive_, *rareOrder_); }
 
 // The list stays where it is scrolled to.
-void UIItemPanel::FlipSortOrder(bool& positive, Node& arrow) {
+void UIItemPanel::FlipSortOrder(bool& positive, Image& order) {
   positive = !positive;
-  arrow.rotation = positive ? -90 : 90;
+  order.flipY = !positive;
   const ItemList cards = ListedCards();
   for (std::size_t slot = 0; slot < cards.size(); ++slot) slots_[slot].copies = {cards[slot]};
   list_->Refresh();

@@ -159,8 +159,9 @@ Routine UIItem::ShowLargeScale() {
 
 void UIItem::ShowInfo() {
   const Rect card = GetNode().GlobalRect();
-  Node& info =
-      item->itemState == ItemState::Lock ? CreateUnlockCondition(*item, card) : CreateItemInfos(*item, card);
+  Node& info = item->itemState == ItemState::Lock ? CreateUnlockCondition(*item, card)
+               : keepClear                        ? CreateItemInfos(*item, card, keepClear())
+                                                  : CreateItemInfos(*item, card);
   info_ = &info;
   if (uiItemPanel) StartRoutine(FollowThroughTheGrid(&info));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/model/fwd.h"
 #include "engine/asset_name.h"
 #include "engine/input/pointer.h"
@@ -32,6 +34,9 @@ class UIItem : public Component, public HoverHandler, public ClickHandler {
   float largeScale = 1;
   // The grid that it belongs to, if any: its tooltip then moves with it as the grid scrolls.
   Ref<UIItemPanel> uiItemPanel;
+  // What the keywords' tooltip must leave readable besides the card itself, such as the row that it is
+  // compared in; none if unset.
+  std::function<Rect()> keepClear;
 
   // A locked card shows its back. An item that is no card changes nothing of the picture. A card of the
   // role NormalItem is put back to its size at rest.

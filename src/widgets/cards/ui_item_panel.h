@@ -12,6 +12,7 @@
 namespace tavrin {
 
 class RecycledList;
+class Image;
 class Text;
 class UIButton;
 class UIItem;
@@ -78,7 +79,7 @@ class UIItemPanel : public Component {
   void BuildCompendiumControls();
   void ShowCards();
   ItemList ListedCards() const;
-  void FlipSortOrder(bool& positive, Node& arrow);
+  void FlipSortOrder(bool& positive, Image& order);
 
   bool MayPickAnother() const;
   void Answer();
@@ -109,8 +110,8 @@ class UIItemPanel : public Component {
   Ref<Node> emptyNote_;
   Ref<Node> returnButton_;
   Ref<Node> sureButton_;
-  Ref<Node> abilityArrow_;
-  Ref<Node> rareArrow_;
+  Ref<Image> abilityOrder_;
+  Ref<Image> rareOrder_;
 };
 
 }  // namespace tavrin

@@ -155,12 +155,15 @@ Node& Place(Node& panel, const Spot& spot) {
     SetRowWidth(panel, width, height, spot.flow, side);
   }
 
-  SortInfos(panel, height, spot.flow, sides.front());
   for (const bool below : {spot.flow == Flow::Hanging, spot.flow == Flow::Standing}) {
-    if (panel.size.y > RoomOver(spot.spare, below, room)) continue;
+    // Above or below, the rows may stand in further columns side by side, as short as the room allows.
+    const float over = RoomOver(spot.spare, below, room);
+    SortInfos(panel, std::min(height, over), spot.flow, sides.front());
+    if (panel.size.y > over || panel.size.x > room.Size().x) continue;
     const float bottom = below ? spot.spare.min.y - kMargin - panel.size.y : spot.spare.max.y + kMargin;
     return PlaceInFreeArea(panel, {spot.near.min.x, bottom});
   }
+  SortInfos(panel, height, spot.flow, sides.front());
   return PlaceAtSide(panel, spot, spot.near, sides.front());
 }
 
@@ -170,6 +173,15 @@ void AddIntentRow(Node& panel, const Unit& unit) {
 
 void AddBuffRow(Node& panel, const Buff& buff) {
   UIInfo::AddTo(panel).Init(TextOf(buff.name), TextManager::GetBuffDesc(buff), buff.icon);
+}
+
+Node& AddKeywordRows(Node& panel, const Item& item) {
+  for (const std::string& key : TextManager::Getkeys(TextManager::GetUnReplaceDesc(item))) {
+    if (const StateTextData* keyword = TextManager::GetKeyText(key)) {
+      UIInfo::AddTo(panel).Init(TextOf(keyword->state), TextOf(keyword->desc));
+    }
+  }
+  return panel;
 }
 
 }  // namespace
@@ -205,13 +217,12 @@ Node& CreateBuffInfo(const Buff& buff, const Rect& beside) {
 }
 
 Node& CreateItemInfos(const Item& item, const Rect& beside, bool towardUp) {
-  Node& panel = NewPanel();
-  for (const std::string& key : TextManager::Getkeys(TextManager::GetUnReplaceDesc(item))) {
-    if (const StateTextData* keyword = TextManager::GetKeyText(key)) {
-      UIInfo::AddTo(panel).Init(TextOf(keyword->state), TextOf(keyword->desc));
-    }
-  }
-  return Place(panel, {.near = beside, .flow = towardUp ? Flow::Standing : Flow::Hanging});
+  return Place(AddKeywordRows(NewPanel(), item),
+               {.near = beside, .flow = towardUp ? Flow::Standing : Flow::Hanging});
+}
+
+Node& CreateItemInfos(const Item& item, const Rect& beside, const Rect& spare) {
+  return Place(AddKeywordRows(NewPanel(), item), {.near = beside, .spare = spare, .flow = Flow::Standing});
 }
 
 Node& CreateUnlockCondition(const Item& item, const Rect& beside) {

@@ -19,6 +19,9 @@ Node& CreateIntentInfo(const Unit& unit, const Rect& beside);
 Node& CreateBuffInfo(const Buff& buff, const Rect& beside);
 // The card's keywords, hanging from the top of `beside`; with `towardUp`, standing on its bottom.
 Node& CreateItemInfos(const Item& item, const Rect& beside, bool towardUp = false);
+// The same, clear of `spare`, such as a row of cards that the player compares: beside it if there is room,
+// else above it, else below.
+Node& CreateItemInfos(const Item& item, const Rect& beside, const Rect& spare);
 Node& CreateUnlockCondition(const Item& item, const Rect& beside);
 // Any title and text; the title and the icon may be empty.
 Node& CreateTextInfo(const std::string& name, const std::string& desc, const Rect& beside);

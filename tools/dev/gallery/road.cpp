@@ -19,6 +19,9 @@
 namespace tavrin {
 namespace {
 
+// Its second choice names the curse that it gives.
+constexpr int kSaintWithHerHandOut = 123;
+
 void Raise(ResultEvent resultEvent, int value = 0) { EventManager::ResultEvent(resultEvent, value); }
 
 // Lets fades and hovers come to rest first.
@@ -142,6 +145,15 @@ void ShootDialogs(Gallery& gallery) {
     UIRunScreens::GetInstance()->CloseDialogPanel(*dialog);
     game.Step();
   }
+
+  // A choice that names a card, under the pointer.
+  Dialog saint = *DialogDB::LoadDB().GetDialogByID(kSaintWithHerHandOut);
+  UIRunScreens::GetInstance()->CreateDialogPanel(saint);
+  game.Run(0.5f);
+  game.Hover("Dialog/Choice1");
+  Settle(gallery, game, "dialog_named_card");
+  UIRunScreens::GetInstance()->CloseDialogPanel(saint);
+  game.Step();
 }
 
 }  // namespace
