@@ -173,6 +173,11 @@ void DesktopWindow::Poll(Input& input) {
       case SDL_APP_WILLENTERBACKGROUND: SetPaused(true, input); break;
       case SDL_APP_DIDENTERFOREGROUND: SetPaused(false, input); break;
       case SDL_WINDOWEVENT: OnWindowEvent(event.window, input); break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        renderer_.ForgetDrawnTextures();
+        stale_ = true;
+        break;
       default:
         if (auto translated = TranslateInput(event, Size().ToVec2(), CanvasSize())) input.Post(*translated);
     }

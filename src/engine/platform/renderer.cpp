@@ -67,15 +67,53 @@ Bitmap Renderer::Capture(const Stage& stage, Resolution size) {
 
 void Renderer::Preload(const Sprite& sprite) { textures_.Load(std::array{&Service<Assets>().Get(sprite)}); }
 
+// What has not changed at the back is shown from the backdrop, which is drawn again only when it changes.
 void Renderer::Draw(const DrawList& list) {
   LoadTextures(list);
   ConvertPoints(list);
+  const std::size_t first = FirstVisibleBatch(list);
+  const StillBackdrop::Plan plan =
+      SDL_RenderTargetSupported(renderer_.get()) ? still_.Next(list) : StillBackdrop::Plan{};
+  if (plan.redraw) DrawBackdrop(list, first, plan.batches);
+  if (plan.batches <= first) {
+    Clear();
+    return DrawBatches(list, first, list.batches.size());
+  }
+  SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_.get(), backdrop_.get(), nullptr, nullptr);
+  DrawBatches(list, plan.batches, list.batches.size());
+}
+
+void Renderer::Clear() {
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
-  for (std::size_t i = FirstVisibleBatch(list); i < list.batches.size(); ++i) {
-    DrawBatch(list, list.batches[i], list.IndicesOf(i));
-  }
+}
+
+void Renderer::DrawBatches(const DrawList& list, std::size_t begin, std::size_t end) {
+  for (std::size_t i = begin; i < end; ++i) DrawBatch(list, list.batches[i], list.IndicesOf(i));
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
+SDL_Texture* Renderer::TargetOf(SdlTexture& texture, Resolution& size, const DrawList& list) {
+  const Resolution wanted{static_cast<int>(list.size.x), static_cast<int>(list.size.y)};
+  if (!texture || wanted != size) {
+    texture.reset(Require(SDL_CreateTexture(renderer_.get(), kPixelFormat, SDL_TEXTUREACCESS_TARGET,
+                                            wanted.width, wanted.height),
+                          "make a texture to draw into"));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    size = wanted;
+  }
+  return texture.get();
+}
+
+void Renderer::DrawBackdrop(const DrawList& list, std::size_t begin, std::size_t end) {
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_Texture* const backdrop = TargetOf(backdrop_, backdropSize_, list);
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer);
+  if (SDL_SetRenderTarget(renderer, backdrop) != 0) FailInSdl("draw a backdrop");
+  Clear();
+  DrawBatches(list, std::min(begin, end), end);
+  SDL_SetRenderTarget(renderer, target);
 }
 
 // Whatever lies behind a solid backdrop is not drawn.
@@ -99,7 +137,7 @@ void Renderer::LoadTextures(const DrawList& list) {
     if (batch.material.sprite) sprites_.push_back(batch.material.sprite);
   }
   textures_.Load(sprites_);
-  textures_.KeepTidy();
+  if (textures_.KeepTidy()) ForgetDrawnTextures();
   textures_.TakeNewGlyphs(Service<GlyphAtlas>());
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/draw/draw_list.h"
+#include "engine/draw/still_backdrop.h"
 #include "engine/platform/textures.h"
 #include "engine/window.h"
 
@@ -22,13 +23,25 @@ class Renderer {
   Bitmap Capture(const Stage& stage, Resolution size);
 
   void Preload(const Sprite& sprite);
-  void ReleaseUnusedTextures() { textures_.ReleaseUnused(); }
+  void ReleaseUnusedTextures() {
+    textures_.ReleaseUnused();
+    ForgetDrawnTextures();
+  }
+  // After the textures that were drawn into have been lost. What was kept of earlier pictures was drawn with
+  // textures that may have been read again since.
+  void ForgetDrawnTextures() { still_.Forget(); }
 
  private:
   void Draw(const DrawList& list);
+  void Clear();
+  void DrawBatches(const DrawList& list, std::size_t begin, std::size_t end);
+  // Draws the leading batches into the backdrop's texture.
+  void DrawBackdrop(const DrawList& list, std::size_t begin, std::size_t end);
   void LoadTextures(const DrawList& list);
   void ConvertPoints(const DrawList& list);
   void DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices);
+  // A texture to draw into, which is made again if it is missing or of another size.
+  SDL_Texture* TargetOf(SdlTexture& texture, Resolution& size, const DrawList& list);
   std::size_t FirstVisibleBatch(const DrawList& list) const;
   Textures::Choice SourceOf(const DrawList::Batch& batch) const;
   SDL_BlendMode SdlBlend(BlendMode blend) const;
@@ -37,6 +50,10 @@ class Renderer {
   // False only on SDL's software renderer, which cannot blend premultiplied colours.
   bool premultiplied_;
   Textures textures_;
+  StillBackdrop still_;
+  // What the backdrop shows. Empty where the renderer cannot draw into textures.
+  SdlTexture backdrop_;
+  Resolution backdropSize_;
   std::vector<const SpriteInfo*> sprites_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
