@@ -5,6 +5,7 @@
 
 #include "engine/assets.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/damage.h"
 #include "engine/draw/image.h"
 #include "engine/draw/particles.h"
 #include "engine/draw/still_backdrop.h"
@@ -126,6 +127,38 @@ TEST_F(DrawListTest, TheBackdropIsKeptWhileItStandsStillAndRedrawnWhenTheCameraO
     camera.position.x += 0.01f;
     EXPECT_EQ(next().first, 0) << "a moving camera shows the world as it is";
   }
+}
+
+TEST_F(DrawListTest, OnlyWhereSomethingHasChangedIsDrawnAgain) {
+  canvas.AddChild("backing").Sized(kLayoutSize).Add<Image>();
+  Node& mark = canvas.AddChild("mark").Sized({20, 20});
+  mark.Add<Image>(Sprite{}, Color{1, 0, 0});
+  Damage damage;
+  const auto area = [](const std::vector<Rect>& rects) {
+    float total = 0;
+    for (const Rect& rect : rects) total += rect.Size().x * rect.Size().y;
+    return total;
+  };
+  const float window = kLayoutSize.x * kLayoutSize.y;
+  EXPECT_EQ(area(damage.Next(Paint())), window) << "the first picture is drawn whole";
+  EXPECT_TRUE(damage.Next(Paint()).empty());
+
+  const Rect before = mark.GlobalRect();
+  mark.position.x += 300;
+  const std::vector<Rect> changed = damage.Next(Paint());
+  for (const Rect& place : {before, mark.GlobalRect()}) {
+    EXPECT_TRUE(std::ranges::any_of(changed, [&](const Rect& rect) {
+      return rect.Intersection(place) == place;
+    })) << "old and new places";
+  }
+  EXPECT_LE(area(changed), 2 * 4 * Damage::kTile * Damage::kTile) << "two places, of four tiles at most";
+
+  for (int i = 0; i < 40; ++i) {
+    canvas.AddChild("speck").At({i * 47.f - 900, i * 23.f - 450}).Sized({4, 4}).Add<Image>();
+  }
+  EXPECT_LE(damage.Next(Paint()).size(), Damage::kMostRects);
+  damage.Forget();
+  EXPECT_EQ(area(damage.Next(Paint())), window);
 }
 
 // Draws a few tiny sprites for real, into a window a tenth of the layout's size.

@@ -67,21 +67,31 @@ Bitmap Renderer::Capture(const Stage& stage, Resolution size) {
 
 void Renderer::Preload(const Sprite& sprite) { textures_.Load(std::array{&Service<Assets>().Get(sprite)}); }
 
-// What has not changed at the back is shown from the backdrop, which is drawn again only when it changes.
+// Where it can, the renderer keeps the last picture and draws again only what has changed, and it keeps
+// what has not changed at the back as a backdrop, so that even a moving part of the picture is drawn over
+// it in one step.
 void Renderer::Draw(const DrawList& list) {
+  SDL_Renderer* renderer = renderer_.get();
   LoadTextures(list);
   ConvertPoints(list);
   const std::size_t first = FirstVisibleBatch(list);
-  const StillBackdrop::Plan plan =
-      SDL_RenderTargetSupported(renderer_.get()) ? still_.Next(list) : StillBackdrop::Plan{};
-  if (plan.redraw) DrawBackdrop(list, first, plan.batches);
-  if (plan.batches <= first) {
+  if (!SDL_RenderTargetSupported(renderer)) {
     Clear();
     return DrawBatches(list, first, list.batches.size());
   }
-  SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_.get(), backdrop_.get(), nullptr, nullptr);
-  DrawBatches(list, plan.batches, list.batches.size());
+
+  const StillBackdrop::Plan plan = still_.Next(list);
+  if (plan.redraw) DrawBackdrop(list, first, plan.batches);
+
+  const SDL_Texture* const lastFrame = frame_.get();
+  SDL_Texture* const frame = TargetOf(frame_, frameSize_, list);
+  if (frame != lastFrame) frameDamage_.Forget();
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer);
+  if (SDL_SetRenderTarget(renderer, frame) != 0) FailInSdl("draw a frame");
+  DrawChanges(list, first, plan.batches, frameDamage_);
+  SDL_SetRenderTarget(renderer, target);
+  SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer, frame, nullptr, nullptr);
 }
 
 void Renderer::Clear() {
@@ -92,6 +102,32 @@ void Renderer::Clear() {
 void Renderer::DrawBatches(const DrawList& list, std::size_t begin, std::size_t end) {
   for (std::size_t i = begin; i < end; ++i) DrawBatch(list, list.batches[i], list.IndicesOf(i));
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
+void Renderer::DrawChanges(const DrawList& list, std::size_t first, std::size_t kept, Damage& damage) {
+  for (const Rect& area : damage.Next(list, first)) DrawArea(list, area, first, kept, damage.BatchBounds());
+}
+
+// Draws all that reaches the area, from the backdrop where there is one.
+void Renderer::DrawArea(const DrawList& list, const Rect& area, std::size_t first, std::size_t kept,
+                        const std::vector<Rect>& bounds) {
+  SDL_Renderer* renderer = renderer_.get();
+  const SDL_Rect pixels = ToSdl(area, list.size.y);
+  SDL_RenderSetClipRect(renderer, &pixels);
+  std::size_t next = first;
+  if (kept > first) {
+    SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, backdrop_.get(), &pixels, &pixels);
+    next = kept;
+  } else {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, &pixels);
+  }
+  for (std::size_t i = next; i < list.batches.size(); ++i) {
+    if (bounds[i].Overlaps(area)) DrawBatch(list, list.batches[i], list.IndicesOf(i), &area);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 SDL_Texture* Renderer::TargetOf(SdlTexture& texture, Resolution& size, const DrawList& list) {
@@ -158,11 +194,13 @@ SDL_BlendMode Renderer::SdlBlend(BlendMode blend) const {
   return blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices) {
+void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices,
+                         const Rect* within) {
   const DrawList::Material& material = batch.material;
-  const SDL_Rect clip = ToSdl(material.clip, list.size.y);
+  const Rect clipped = within ? material.clip.Intersection(*within) : material.clip;
+  const SDL_Rect clip = ToSdl(clipped, list.size.y);
   if (SDL_RectEmpty(&clip)) return;
-  SDL_RenderSetClipRect(renderer_.get(), material.clip.Size() == list.size ? nullptr : &clip);
+  SDL_RenderSetClipRect(renderer_.get(), !within && material.clip.Size() == list.size ? nullptr : &clip);
 
   // SDL checks every vertex that it is handed, so it gets those of this batch alone.
   const auto [first, last] = std::ranges::minmax(indices);

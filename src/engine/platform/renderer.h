@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/draw/damage.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/still_backdrop.h"
 #include "engine/platform/textures.h"
@@ -29,17 +30,25 @@ class Renderer {
   }
   // After the textures that were drawn into have been lost. What was kept of earlier pictures was drawn with
   // textures that may have been read again since.
-  void ForgetDrawnTextures() { still_.Forget(); }
+  void ForgetDrawnTextures() {
+    still_.Forget();
+    frameDamage_.Forget();
+  }
 
  private:
   void Draw(const DrawList& list);
+  // Draws again only where the picture has changed since the target showed the last list that `damage` saw.
+  void DrawChanges(const DrawList& list, std::size_t first, std::size_t kept, Damage& damage);
+  void DrawArea(const DrawList& list, const Rect& area, std::size_t first, std::size_t kept,
+                const std::vector<Rect>& bounds);
   void Clear();
   void DrawBatches(const DrawList& list, std::size_t begin, std::size_t end);
   // Draws the leading batches into the backdrop's texture.
   void DrawBackdrop(const DrawList& list, std::size_t begin, std::size_t end);
   void LoadTextures(const DrawList& list);
   void ConvertPoints(const DrawList& list);
-  void DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices);
+  void DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices,
+                 const Rect* within = nullptr);
   // A texture to draw into, which is made again if it is missing or of another size.
   SDL_Texture* TargetOf(SdlTexture& texture, Resolution& size, const DrawList& list);
   std::size_t FirstVisibleBatch(const DrawList& list) const;
@@ -54,6 +63,10 @@ class Renderer {
   // What the backdrop shows. Empty where the renderer cannot draw into textures.
   SdlTexture backdrop_;
   Resolution backdropSize_;
+  // The picture last drawn, which is copied into the window.
+  SdlTexture frame_;
+  Resolution frameSize_;
+  Damage frameDamage_;
   std::vector<const SpriteInfo*> sprites_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
