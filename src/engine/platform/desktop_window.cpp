@@ -112,6 +112,7 @@ DesktopWindow::DesktopWindow(const WindowOptions& options, Textures::Readings re
   }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_StopTextInput();
+  renderer_.ProbeShownPicture();
 }
 
 Resolution DesktopWindow::Size() const {
@@ -207,7 +208,9 @@ void DesktopWindow::SetPaused(bool paused, Input& input) {
 void DesktopWindow::Present(const Stage& stage) {
   if (paused_) return;
   PaintStage(stage, renderer_.OutputSize().ToVec2(), painted_);
-  if (!std::exchange(stale_, false) && painted_ == shown_) return;
+  const bool stale = std::exchange(stale_, false);
+  if (!stale && painted_ == shown_) return;
+  if (stale) renderer_.ForgetShownPicture();
   renderer_.Present(painted_);
   std::swap(painted_, shown_);
 }

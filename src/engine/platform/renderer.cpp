@@ -41,8 +41,26 @@ Resolution Renderer::OutputSize() const {
 }
 
 void Renderer::Present(const DrawList& list) {
-  Draw(list);
+  Draw(list, /*intoWindow=*/true);
   SDL_RenderPresent(renderer_.get());
+}
+
+void Renderer::ProbeShownPicture() {
+  SDL_Renderer* renderer = renderer_.get();
+  constexpr SDL_Rect kCorner{0, 0, 1, 1};
+  windowKeepsPicture_ = true;
+  for (const Uint8 blue : {1, 2}) {
+    Clear();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, blue, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer, &kCorner);
+    SDL_RenderPresent(renderer);
+    Bitmap::Pixel seen{};
+    if (SDL_RenderReadPixels(renderer, &kCorner, kPixelFormat, &seen, sizeof seen) != 0 || seen.b != blue) {
+      windowKeepsPicture_ = false;
+    }
+  }
+  windowDamage_.Forget();
 }
 
 Bitmap Renderer::Capture(const Stage& stage, Resolution size) {
@@ -56,7 +74,7 @@ Bitmap Renderer::Capture(const Stage& stage, Resolution size) {
       Require(SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET, size.width, size.height),
               "take a picture"));
   if (SDL_SetRenderTarget(renderer, target.get()) != 0) FailInSdl("take a picture");
-  Draw(list);
+  Draw(list, /*intoWindow=*/false);
   Bitmap picture(size.width, size.height);
   if (SDL_RenderReadPixels(renderer, nullptr, kPixelFormat, picture.pixels.data(), picture.Pitch()) != 0) {
     FailInSdl("take a picture");
@@ -70,7 +88,7 @@ void Renderer::Preload(const Sprite& sprite) { textures_.Load(std::array{&Servic
 // Where it can, the renderer keeps the last picture and draws again only what has changed, and it keeps
 // what has not changed at the back as a backdrop, so that even a moving part of the picture is drawn over
 // it in one step.
-void Renderer::Draw(const DrawList& list) {
+void Renderer::Draw(const DrawList& list, bool intoWindow) {
   SDL_Renderer* renderer = renderer_.get();
   LoadTextures(list);
   ConvertPoints(list);
@@ -82,7 +100,9 @@ void Renderer::Draw(const DrawList& list) {
 
   const StillBackdrop::Plan plan = still_.Next(list);
   if (plan.redraw) DrawBackdrop(list, first, plan.batches);
+  if (intoWindow && windowKeepsPicture_) return DrawChanges(list, first, plan.batches, windowDamage_);
 
+  // Copying a whole picture costs about as much as drawing a layer of it.
   const SDL_Texture* const lastFrame = frame_.get();
   SDL_Texture* const frame = TargetOf(frame_, frameSize_, list);
   if (frame != lastFrame) frameDamage_.Forget();

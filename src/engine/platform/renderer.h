@@ -20,6 +20,11 @@ class Renderer {
 
   // Draws the list and shows it in the window.
   void Present(const DrawList& list);
+  // Finds out whether the window still holds the picture that it last showed, by showing two faint dots in
+  // a corner. If it does, a frame draws only what has changed.
+  void ProbeShownPicture();
+  // The next frame is drawn whole, as when the window has been covered or resized.
+  void ForgetShownPicture() { windowDamage_.Forget(); }
   // Draws the stage aside from the window, as it looks at rest, and reads it back.
   Bitmap Capture(const Stage& stage, Resolution size);
 
@@ -33,10 +38,12 @@ class Renderer {
   void ForgetDrawnTextures() {
     still_.Forget();
     frameDamage_.Forget();
+    windowDamage_.Forget();
   }
 
  private:
-  void Draw(const DrawList& list);
+  // Into the window, or else into the current target.
+  void Draw(const DrawList& list, bool intoWindow);
   // Draws again only where the picture has changed since the target showed the last list that `damage` saw.
   void DrawChanges(const DrawList& list, std::size_t first, std::size_t kept, Damage& damage);
   void DrawArea(const DrawList& list, const Rect& area, std::size_t first, std::size_t kept,
@@ -63,10 +70,12 @@ class Renderer {
   // What the backdrop shows. Empty where the renderer cannot draw into textures.
   SdlTexture backdrop_;
   Resolution backdropSize_;
-  // The picture last drawn, which is copied into the window.
+  // A picture that is kept where the window does not keep its own, and for screenshots.
   SdlTexture frame_;
   Resolution frameSize_;
   Damage frameDamage_;
+  bool windowKeepsPicture_ = false;
+  Damage windowDamage_;
   std::vector<const SpriteInfo*> sprites_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
