@@ -3,8 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/game_manager.h"
+#include "battle/units/camp_manager.h"
+#include "battle_screen/cards/ui_fight_item.h"
+#include "battle_screen/ui_battle_manager.h"
+#include "battle_screen/ui_fight_panel.h"
 #include "core/settings/save_manager.h"
+#include "crowded_battle.h"
 #include "dev/novice.h"
+#include "engine/platform/platform.h"
 #include "run/map/scene_manager.h"
 #include "run/saves/archive_manager.h"
 #include "screens/settings/ui_option.h"
@@ -236,6 +242,72 @@ void GameBattle(benchmark::State& state) {
   }
 }
 BENCHMARK(GameBattle)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Processor seconds of all of this process's threads.
+double ProcessorSeconds() {
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+// Null if none can be aimed at.
+const Unit* ReachableFoe(const BattleHands& hands) {
+  const Unit& hero = *GameManager::GetInstance()->player;
+  for (const Unit* foe : CampManager::GetInstance()->GetEnemyUnits(hero.GetCampID())) {
+    if (foe->IsAlive() && hands.CanAimAt(*foe)) return foe;
+  }
+  return nullptr;
+}
+
+// The crowded battle in a window of this process, with Mesa's drawing spread over four threads, played on
+// the real clock: hits land while cards fly, at least twenty of them in the frames that count. The target
+// is 60 frames a second.
+void GameBattleInMotion(benchmark::State& state) {
+  constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
+  constexpr auto kWatched = 8s;
+  const VirtualScreen screen(kScreen);
+  std::vector<std::string> environment = screen.Environment();
+  environment.emplace_back("LP_NUM_THREADS=4");
+  for (std::string& entry : environment) putenv(entry.data());
+
+  Sandbox game({.window = OpenDesktopWindow({.title = "Tavrin"})});
+  OpenCrowdedBattle(game);
+  BattleHands hands(game);
+  const UIBattleManager& battle = *UIBattleManager::GetInstance();
+  const auto inFlight = [&] { return battle.uiFightPanel.layout.flightT.GetAllActive<UIFightItem>().size(); };
+
+  for (auto _ : state) {
+    int frames = 0;
+    int crowdedFrames = 0;
+    auto due = Clock::now();
+    game.afterFrame = [&] {
+      ++frames;
+      if (inFlight() >= kCardsInFlight) ++crowdedFrames;
+      if (!battle.HaveCardMove()) SendAcross();
+      due = std::max(due + kFrame, Clock::now());
+      std::this_thread::sleep_until(due);
+    };
+    const auto start = Clock::now();
+    const double before = ProcessorSeconds();
+    while (Clock::now() - start < kWatched) {
+      const ItemList hand = CardManager::GetInstance()->handCards;
+      const auto playable = std::ranges::find_if(hand, BattleHands::CanPlay);
+      if (playable != hand.end() && BattleHands::IsPlayersMove()) {
+        hands.Play(*playable, ReachableFoe(hands));
+      } else if (BattleHands::IsPlayersMove()) {
+        hands.EndTurn();
+      } else {
+        game.Step();
+      }
+    }
+    const double seconds = SecondsSince(start);
+    game.afterFrame = nullptr;
+    state.counters["motion_cores"] = (ProcessorSeconds() - before) / seconds;
+    state.counters["motion_fps"] = frames / seconds;
+    state.counters["crowded_share"] = static_cast<double>(crowdedFrames) / frames;
+  }
+}
+BENCHMARK(GameBattleInMotion)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace tavrin
