@@ -214,6 +214,19 @@ SDL_BlendMode Renderer::SdlBlend(BlendMode blend) const {
   return blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+bool Renderer::Reaches(std::span<const int> triangle, const SDL_Rect& clip) const {
+  float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+  for (const int index : triangle) {
+    const SDL_FPoint point = vertices_[index].position;
+    left = std::min(left, point.x);
+    right = std::max(right, point.x);
+    top = std::min(top, point.y);
+    bottom = std::max(bottom, point.y);
+  }
+  return right > static_cast<float>(clip.x) && left < static_cast<float>(clip.x + clip.w) &&
+         bottom > static_cast<float>(clip.y) && top < static_cast<float>(clip.y + clip.h);
+}
+
 void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices,
                          const Rect* within) {
   const DrawList::Material& material = batch.material;
@@ -222,11 +235,20 @@ void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std
   if (SDL_RectEmpty(&clip)) return;
   SDL_RenderSetClipRect(renderer_.get(), !within && material.clip.Size() == list.size ? nullptr : &clip);
 
-  // SDL checks every vertex that it is handed, so it gets those of this batch alone.
+  // SDL checks every vertex that it is handed, so it gets those of this batch alone, and within an area only
+  // the triangles that reach it.
   const auto [first, last] = std::ranges::minmax(indices);
   const auto vertices = std::span(vertices_).subspan(first, last - first + 1);
   indices_.clear();
-  for (const int index : indices) indices_.push_back(index - first);
+  for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+    const auto triangle = indices.subspan(corner, 3);
+    if (within && !Reaches(triangle, clip)) continue;
+    for (const int index : triangle) indices_.push_back(index - first);
+  }
+  if (indices_.empty()) return;
+  const auto [lowest, highest] = std::ranges::minmax(indices_);
+  const auto used = vertices.subspan(lowest, highest - lowest + 1);
+  for (int& index : indices_) index -= lowest;
 
   const Textures::Choice source = SourceOf(batch);
   // Not blending is what makes a sky cheap where there is no graphics card.
@@ -239,7 +261,7 @@ void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std
   } else {
     SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
   }
-  SDL_RenderGeometry(renderer_.get(), source.texture, vertices.data(), static_cast<int>(vertices.size()),
+  SDL_RenderGeometry(renderer_.get(), source.texture, used.data(), static_cast<int>(used.size()),
                      indices_.data(), static_cast<int>(indices_.size()));
 }
 

@@ -56,6 +56,8 @@ class Renderer {
   void ConvertPoints(const DrawList& list);
   void DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices,
                  const Rect* within = nullptr);
+  // Whether the triangle's bounds reach into the rectangle.
+  bool Reaches(std::span<const int> triangle, const SDL_Rect& clip) const;
   // A texture to draw into, which is made again if it is missing or of another size.
   SDL_Texture* TargetOf(SdlTexture& texture, Resolution& size, const DrawList& list);
   std::size_t FirstVisibleBatch(const DrawList& list) const;
