@@ -4,50 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "battle/cards/card_manager.h"
-#include "battle/units/unit_db.h"
 #include "battle_screen/cards/ui_fight_item.h"
 #include "battle_screen/ui_battle_manager.h"
 #include "battle_screen/ui_fight_panel.h"
-#include "core/model/item_db.h"
-#include "dev/battle_hands.h"
-#include "dev/sandbox.h"
-#include "dev/skirmish.h"
+#include "crowded_battle.h"
 #include "engine/draw/painter.h"
 
 namespace tavrin {
 namespace {
-
-constexpr std::size_t kDeckSize = 55;
-constexpr std::size_t kHandSize = 10;
-constexpr std::size_t kFoes = 5;
-constexpr std::size_t kCardsInFlight = 20;
-
-void Move(const ItemList& cards, UnitType from, AttributeType to) {
-  CardManager::GetInstance()->RemoveCardFrom(from, cards);
-  CardManager::GetInstance()->MoveCard(cards, from, to, CardInsertOption::ToTheBottom);
-}
-
-// The game's own cards, enemies and landscape, with a full hand.
-void OpenCrowdedBattle(Sandbox& game) {
-  SkirmishSetup setup{.heroID = UnitDB::LoadDB().GetPlayerTemplate(0)->ID, .landscape = "gleanings"};
-  for (const Item& card : ItemDB::LoadDB().items) {
-    const bool isAttack = card.itemType == ItemType::Card && card.cardAbilityType == CardAbilityType::Attack;
-    if (isAttack && setup.deck.size() < kDeckSize) setup.deck.push_back(card.ID);
-  }
-  for (const UnitTemplate& unit : UnitDB::LoadDB().units) {
-    if (unit.figure.name.starts_with("enemy/") && setup.foes.size() < kFoes) setup.foes.push_back(unit.ID);
-  }
-  Skirmish& skirmish = Skirmish::Open(game.GetEngine(), setup);
-  game.Step();
-  skirmish.Fight();
-  game.Await("the first turn", BattleHands::IsPlayersMove);
-
-  const CardManager& piles = *CardManager::GetInstance();
-  const auto top = piles.libraryCards.begin();
-  Move({top, top + (kHandSize - piles.handCards.size())}, UnitType::LibraryCard, AttributeType::ToHand);
-  game.Await("the full hand", BattleHands::IsPlayersMove);
-}
 
 // Processor time of this thread, which a busy machine does not stretch.
 double ThreadMilliseconds() {
@@ -59,16 +23,6 @@ double ThreadMilliseconds() {
 double Percentile99(std::vector<double> values) {
   std::ranges::sort(values);
   return values[values.size() * 99 / 100];
-}
-
-// Sends the draw pile to the discard pile, or back.
-void SendAcross() {
-  const CardManager& piles = *CardManager::GetInstance();
-  if (piles.discardCards.empty()) {
-    Move(ItemList(piles.libraryCards), UnitType::LibraryCard, AttributeType::ToDiscard);
-  } else {
-    Move(ItemList(piles.discardCards), UnitType::DiscardCard, AttributeType::ToLibrary);
-  }
 }
 
 // One frame's update and draw list with ten cards in hand and five enemies. Only the frames with at least

@@ -3,9 +3,17 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/game_manager.h"
+#include "battle/units/camp_manager.h"
+#include "battle_screen/cards/ui_fight_item.h"
+#include "battle_screen/ui_battle_manager.h"
+#include "battle_screen/ui_fight_panel.h"
+#include "core/settings/save_manager.h"
+#include "crowded_battle.h"
 #include "dev/novice.h"
+#include "engine/platform/platform.h"
 #include "run/map/scene_manager.h"
 #include "run/saves/archive_manager.h"
+#include "screens/settings/ui_option.h"
 #include "support/real_game.h"
 
 namespace tavrin {
@@ -39,8 +47,10 @@ void Close(const VirtualScreen& screen, ChildProcess& process) {
   Eventually([&] { return !screen.IsLit(); });
 }
 
-ChildProcess StartFloor(const VirtualScreen& screen) {
-  return ChildProcess({BuiltProgram("tavrin-floor")}, screen.Environment());
+ChildProcess StartFloor(const VirtualScreen& screen, const ChildProcess::Environment& changes = {}) {
+  ChildProcess::Environment environment = screen.Environment();
+  environment.insert(environment.end(), changes.begin(), changes.end());
+  return ChildProcess({BuiltProgram("tavrin-floor")}, environment);
 }
 
 double FloorMegabytes(const VirtualScreen& screen) {
@@ -52,13 +62,47 @@ double FloorMegabytes(const VirtualScreen& screen) {
   return megabytes;
 }
 
-// Once it has settled.
-double CoresUsedBy(const ChildProcess& process) {
+// Counts the pictures that a program started with its environment shows.
+class PresentCount {
+ public:
+  PresentCount() { std::ofstream(File(), std::ios::binary) << std::string(sizeof(std::uint64_t), '\0'); }
+
+  ChildProcess::Environment Environment() const {
+    return {"LD_PRELOAD=" + BuiltProgram("tavrin-present-count.so").string(),
+            "PRESENT_COUNT_FILE=" + File().string()};
+  }
+  std::uint64_t Get() const {
+    std::uint64_t count = 0;
+    std::ifstream(File(), std::ios::binary).read(reinterpret_cast<char*>(&count), sizeof count);
+    return count;
+  }
+
+ private:
+  std::filesystem::path File() const { return folder_.Path() / "presents"; }
+
+  ScratchFolder folder_;
+};
+
+// What a program costs over a while, once it has settled.
+struct Use {
+  double cores = 0;
+  double shownFps = 0;
+};
+
+Use UseOf(const ChildProcess& process, const PresentCount& presents) {
   std::this_thread::sleep_for(kSettling);
   const auto start = Clock::now();
   const double before = process.ProcessorSeconds();
+  const std::uint64_t shownBefore = presents.Get();
   std::this_thread::sleep_for(5s);
-  return (process.ProcessorSeconds() - before) / SecondsSince(start);
+  const double seconds = SecondsSince(start);
+  return {.cores = (process.ProcessorSeconds() - before) / seconds,
+          .shownFps = static_cast<double>(presents.Get() - shownBefore) / seconds};
+}
+
+void Report(benchmark::State& state, const std::string& name, Use use) {
+  state.counters[name + "_cores"] = use.cores;
+  state.counters[name + "_fps"] = use.shownFps;
 }
 
 // The times from a launch to the first picture on the screen.
@@ -102,9 +146,10 @@ void GameMenu(benchmark::State& state) {
   const double floor = state.counters["floor_MB"] = FloorMegabytes(screen);
   for (auto _ : state) {
     RealGame game(screen);
-    ChildProcess& process = game.Start();
+    const PresentCount presents;
+    ChildProcess& process = game.Start(presents.Environment());
     AwaitPicture(screen, process);
-    state.counters["idle_cores"] = CoresUsedBy(process);
+    Report(state, "idle", UseOf(process, presents));
     state.counters["above_floor_MB"] = process.Megabytes() - floor;
   }
 }
@@ -125,8 +170,33 @@ std::unique_ptr<Sandbox> ReachABoss() {
   }
 }
 
-// A boss's battle, passed turn by turn until it is lost. The target is at most 150 MB above the floor.
-// A battle never stands still, so this is also where it shows if a minimised window draws.
+// The same saves with Save Power chosen.
+MemoryFolder SavingPower(const MemoryFolder& saves) {
+  const auto changed = std::make_shared<MemoryFolder>(saves);
+  const Sandbox game({.saves = changed});
+  SaveManager::GetInstance()->SetInt(kFrameRateSetting, kThriftyFrameRate, kSettingsSection);
+  SaveManager::GetInstance()->Flush();
+  return *changed;
+}
+
+// A battle resumed from the saves, left to itself. Stays running until `then` has been done.
+void RestInBattle(const VirtualScreen& screen, const MemoryFolder& saves, Vec2 resume,
+                  const std::function<void(const ChildProcess&, const PresentCount&)>& then) {
+  RealGame game(screen, saves);
+  const PresentCount presents;
+  ChildProcess& process = game.Start(presents.Environment());
+  AwaitPicture(screen, process);
+  std::this_thread::sleep_for(kSettling);
+  screen.Click(resume);
+  std::this_thread::sleep_for(2 * kSettling);
+  then(process, presents);
+  Close(screen, process);
+}
+
+// A boss's battle, passed turn by turn until it is lost. The targets are at most 150 MB above the floor, and
+// at rest at most a core at 60 frames a second, or 0.75 at 45 with Save Power. The floor's own figures are
+// measured beside them. A battle never stands still, so this is also where it shows if a minimised window
+// draws.
 void GameBattle(benchmark::State& state) {
   const VirtualScreen screen(kScreen);
   const double floor = state.counters["floor_MB"] = FloorMegabytes(screen);
@@ -135,8 +205,17 @@ void GameBattle(benchmark::State& state) {
   const MemoryFolder saves = *rehearsal->Options().saves;
   Sandbox restarted({.saves = std::make_shared<MemoryFolder>(saves)});
   const Vec2 resume = Locate(restarted, "MainMenu/Continue");
+  const MemoryFolder thrifty = SavingPower(saves);
 
   for (auto _ : state) {
+    {
+      const PresentCount presents;
+      ChildProcess bare = StartFloor(screen, presents.Environment());
+      AwaitPicture(screen, bare);
+      Report(state, "floor", UseOf(bare, presents));
+      Close(screen, bare);
+    }
+
     RealGame game(screen, saves);
     ChildProcess& process = game.Start();
     AwaitPicture(screen, process);
@@ -152,18 +231,83 @@ void GameBattle(benchmark::State& state) {
     state.counters["above_floor_MB"] = peak - floor;
     Close(screen, process);
 
-    RealGame again(screen, saves);
-    ChildProcess& waiting = again.Start();
-    AwaitPicture(screen, waiting);
-    std::this_thread::sleep_for(kSettling);
-    screen.Click(resume);
-    std::this_thread::sleep_for(2 * kSettling);
-    state.counters["shown_cores"] = CoresUsedBy(waiting);
-    screen.Minimise("Tavrin");
-    state.counters["minimised_cores"] = CoresUsedBy(waiting);
+    RestInBattle(screen, saves, resume, [&](const ChildProcess& waiting, const PresentCount& presents) {
+      Report(state, "shown", UseOf(waiting, presents));
+      screen.Minimise("Tavrin");
+      Report(state, "minimised", UseOf(waiting, presents));
+    });
+    RestInBattle(screen, thrifty, resume, [&](const ChildProcess& waiting, const PresentCount& presents) {
+      Report(state, "save_power", UseOf(waiting, presents));
+    });
   }
 }
 BENCHMARK(GameBattle)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Processor seconds of all of this process's threads.
+double ProcessorSeconds() {
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+// Null if none can be aimed at.
+const Unit* ReachableFoe(const BattleHands& hands) {
+  const Unit& hero = *GameManager::GetInstance()->player;
+  for (const Unit* foe : CampManager::GetInstance()->GetEnemyUnits(hero.GetCampID())) {
+    if (foe->IsAlive() && hands.CanAimAt(*foe)) return foe;
+  }
+  return nullptr;
+}
+
+// The crowded battle in a window of this process, with Mesa's drawing spread over four threads, played on
+// the real clock: hits land while cards fly, at least twenty of them in the frames that count. The target
+// is 60 frames a second.
+void GameBattleInMotion(benchmark::State& state) {
+  constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
+  constexpr auto kWatched = 8s;
+  const VirtualScreen screen(kScreen);
+  std::vector<std::string> environment = screen.Environment();
+  environment.emplace_back("LP_NUM_THREADS=4");
+  for (std::string& entry : environment) putenv(entry.data());
+
+  Sandbox game({.window = OpenDesktopWindow({.title = "Tavrin"})});
+  OpenCrowdedBattle(game);
+  BattleHands hands(game);
+  const UIBattleManager& battle = *UIBattleManager::GetInstance();
+  const auto inFlight = [&] { return battle.uiFightPanel.layout.flightT.GetAllActive<UIFightItem>().size(); };
+
+  for (auto _ : state) {
+    int frames = 0;
+    int crowdedFrames = 0;
+    auto due = Clock::now();
+    game.afterFrame = [&] {
+      ++frames;
+      if (inFlight() >= kCardsInFlight) ++crowdedFrames;
+      if (!battle.HaveCardMove()) SendAcross();
+      due = std::max(due + kFrame, Clock::now());
+      std::this_thread::sleep_until(due);
+    };
+    const auto start = Clock::now();
+    const double before = ProcessorSeconds();
+    while (Clock::now() - start < kWatched) {
+      const ItemList hand = CardManager::GetInstance()->handCards;
+      const auto playable = std::ranges::find_if(hand, BattleHands::CanPlay);
+      if (playable != hand.end() && BattleHands::IsPlayersMove()) {
+        hands.Play(*playable, ReachableFoe(hands));
+      } else if (BattleHands::IsPlayersMove()) {
+        hands.EndTurn();
+      } else {
+        game.Step();
+      }
+    }
+    const double seconds = SecondsSince(start);
+    game.afterFrame = nullptr;
+    state.counters["motion_cores"] = (ProcessorSeconds() - before) / seconds;
+    state.counters["motion_fps"] = frames / seconds;
+    state.counters["crowded_share"] = static_cast<double>(crowdedFrames) / frames;
+  }
+}
+BENCHMARK(GameBattleInMotion)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace tavrin

@@ -5,8 +5,10 @@
 
 #include "engine/assets.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/damage.h"
 #include "engine/draw/image.h"
 #include "engine/draw/particles.h"
+#include "engine/draw/still_backdrop.h"
 #include "engine/driver.h"
 #include "engine/platform/bitmap.h"
 #include "engine/platform/platform.h"
@@ -92,6 +94,73 @@ TEST_F(DrawListTest, AShakeWaitsForGameTimeShowsNoEdgeAndLeavesNoTrace) {
   EXPECT_EQ(Paint(), still);
 }
 
+TEST_F(DrawListTest, TheBackdropIsKeptWhileItStandsStillAndRedrawnWhenTheCameraOrTheLightMoves) {
+  Node& world = engine.GetStage().World();
+  Node& camera = world.AddChild("camera");
+  camera.Add<Camera>();
+  Image& sky = world.AddChild("sky").Sized({30, 30}).Add<Image>();
+  world.AddChild("glow").Sized({4, 4}).Add<Image>().blend = BlendMode::Add;
+  Node& cursor = canvas.AddChild("cursor").Sized({10, 10});
+  cursor.Add<Image>();
+
+  StillBackdrop backdrop;
+  using Plan = std::pair<std::size_t, bool>;
+  const auto next = [&] {
+    cursor.position.x += 1;
+    driver.Step();
+    const auto [batches, redraw] = backdrop.Next(Paint());
+    return Plan(batches, redraw);
+  };
+  const auto settle = [&] {
+    EXPECT_EQ(next(), Plan(0, false));
+    EXPECT_EQ(next(), Plan(0, false));
+    EXPECT_EQ(next(), Plan(2, true)) << "drawn once it has stood for three frames";
+    EXPECT_EQ(next(), Plan(2, false)) << "and then kept";
+  };
+  settle();
+
+  camera.position.x += 0.01f;
+  settle();
+  sky.color = {0.9f, 0.9f, 1};
+  settle();
+  for (int frame = 0; frame < 5; ++frame) {
+    camera.position.x += 0.01f;
+    EXPECT_EQ(next().first, 0) << "a moving camera shows the world as it is";
+  }
+}
+
+TEST_F(DrawListTest, OnlyWhereSomethingHasChangedIsDrawnAgain) {
+  canvas.AddChild("backing").Sized(kLayoutSize).Add<Image>();
+  Node& mark = canvas.AddChild("mark").Sized({20, 20});
+  mark.Add<Image>(Sprite{}, Color{1, 0, 0});
+  Damage damage;
+  const auto area = [](const std::vector<Rect>& rects) {
+    float total = 0;
+    for (const Rect& rect : rects) total += rect.Size().x * rect.Size().y;
+    return total;
+  };
+  const float window = kLayoutSize.x * kLayoutSize.y;
+  EXPECT_EQ(area(damage.Next(Paint())), window) << "the first picture is drawn whole";
+  EXPECT_TRUE(damage.Next(Paint()).empty());
+
+  const Rect before = mark.GlobalRect();
+  mark.position.x += 300;
+  const std::vector<Rect> changed = damage.Next(Paint());
+  for (const Rect& place : {before, mark.GlobalRect()}) {
+    EXPECT_TRUE(std::ranges::any_of(changed, [&](const Rect& rect) {
+      return rect.Intersection(place) == place;
+    })) << "old and new places";
+  }
+  EXPECT_LE(area(changed), 2 * 4 * Damage::kTile * Damage::kTile) << "two places, of four tiles at most";
+
+  for (int i = 0; i < 40; ++i) {
+    canvas.AddChild("speck").At({i * 47.f - 900, i * 23.f - 450}).Sized({4, 4}).Add<Image>();
+  }
+  EXPECT_LE(damage.Next(Paint()).size(), Damage::kMostRects);
+  damage.Forget();
+  EXPECT_EQ(area(damage.Next(Paint())), window);
+}
+
 // Draws a few tiny sprites for real, into a window a tenth of the layout's size.
 class PictureTest : public DrawListTest {
  protected:
@@ -160,6 +229,25 @@ TEST_F(PictureTest, TheWorldIsSortedAndTheCanvasFadesClipsAndAddsAboveIt) {
   EXPECT_THAT(Seen({0, 100}), Near(Color{0.5f, 0.5f, 0}));
   veil.blend = BlendMode::Add;
   EXPECT_THAT(Seen({0, 100}), Near(Color{1, 0.5f, 0}));
+}
+
+TEST_F(PictureTest, AKeptBackdropShowsWhatItStandsFor) {
+  Node& world = engine.GetStage().World();
+  Node& camera = world.AddChild("camera");
+  camera.Add<Camera>();
+  AddImage(world, {30, 30}, kBlue);
+  Image& light = AddImage(world, {2, 2}, kRed);
+  light.blend = BlendMode::Add;
+  AddImage(canvas, {100, 100}, kGreen).GetNode().position = {500, 0};
+  const Color lit{1, 0, 1};
+  for (int frame = 0; frame < 5; ++frame) {
+    EXPECT_THAT(Seen({}), Near(lit)) << frame;
+    EXPECT_THAT(Seen({-300, 0}), Near(kBlue)) << frame;
+    EXPECT_THAT(Seen({500, 0}), Near(kGreen)) << frame;
+  }
+  camera.position.x = 3;
+  EXPECT_THAT(Seen({}), Near(kBlue));
+  EXPECT_THAT(Seen({-300, 0}), Near(lit));
 }
 
 TEST_F(PictureTest, AnImageIsMirroredFilledSlicedAndKeptInShape) {

@@ -112,6 +112,7 @@ DesktopWindow::DesktopWindow(const WindowOptions& options, Textures::Readings re
   }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_StopTextInput();
+  renderer_.ProbeShownPicture();
 }
 
 Resolution DesktopWindow::Size() const {
@@ -174,6 +175,11 @@ void DesktopWindow::Poll(Input& input) {
       case SDL_APP_WILLENTERBACKGROUND: SetPaused(true, input); break;
       case SDL_APP_DIDENTERFOREGROUND: SetPaused(false, input); break;
       case SDL_WINDOWEVENT: OnWindowEvent(event.window, input); break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        renderer_.ForgetDrawnTextures();
+        stale_ = true;
+        break;
       default:
         if (auto translated = TranslateInput(event, Size().ToVec2(), CanvasSize())) input.Post(*translated);
     }
@@ -203,7 +209,9 @@ void DesktopWindow::SetPaused(bool paused, Input& input) {
 void DesktopWindow::Present(const Stage& stage) {
   if (paused_) return;
   PaintStage(stage, renderer_.OutputSize().ToVec2(), painted_);
-  if (!std::exchange(stale_, false) && painted_ == shown_) return;
+  const bool stale = std::exchange(stale_, false);
+  if (!stale && painted_ == shown_) return;
+  if (stale) renderer_.ForgetShownPicture();
   renderer_.Present(painted_);
   std::swap(painted_, shown_);
 }

@@ -41,8 +41,26 @@ Resolution Renderer::OutputSize() const {
 }
 
 void Renderer::Present(const DrawList& list) {
-  Draw(list);
+  Draw(list, /*intoWindow=*/true);
   SDL_RenderPresent(renderer_.get());
+}
+
+void Renderer::ProbeShownPicture() {
+  SDL_Renderer* renderer = renderer_.get();
+  constexpr SDL_Rect kCorner{0, 0, 1, 1};
+  windowKeepsPicture_ = true;
+  for (const Uint8 blue : {1, 2}) {
+    Clear();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, blue, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer, &kCorner);
+    SDL_RenderPresent(renderer);
+    Bitmap::Pixel seen{};
+    if (SDL_RenderReadPixels(renderer, &kCorner, kPixelFormat, &seen, sizeof seen) != 0 || seen.b != blue) {
+      windowKeepsPicture_ = false;
+    }
+  }
+  windowDamage_.Forget();
 }
 
 Bitmap Renderer::Capture(const Stage& stage, Resolution size) {
@@ -56,7 +74,7 @@ Bitmap Renderer::Capture(const Stage& stage, Resolution size) {
       Require(SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET, size.width, size.height),
               "take a picture"));
   if (SDL_SetRenderTarget(renderer, target.get()) != 0) FailInSdl("take a picture");
-  Draw(list);
+  Draw(list, /*intoWindow=*/false);
   Bitmap picture(size.width, size.height);
   if (SDL_RenderReadPixels(renderer, nullptr, kPixelFormat, picture.pixels.data(), picture.Pitch()) != 0) {
     FailInSdl("take a picture");
@@ -67,15 +85,91 @@ Bitmap Renderer::Capture(const Stage& stage, Resolution size) {
 
 void Renderer::Preload(const Sprite& sprite) { textures_.Load(std::array{&Service<Assets>().Get(sprite)}); }
 
-void Renderer::Draw(const DrawList& list) {
+// Where it can, the renderer keeps the last picture and draws again only what has changed, and it keeps
+// what has not changed at the back as a backdrop, so that even a moving part of the picture is drawn over
+// it in one step.
+void Renderer::Draw(const DrawList& list, bool intoWindow) {
+  SDL_Renderer* renderer = renderer_.get();
   LoadTextures(list);
   ConvertPoints(list);
+  const std::size_t first = FirstVisibleBatch(list);
+  if (!SDL_RenderTargetSupported(renderer)) {
+    Clear();
+    return DrawBatches(list, first, list.batches.size());
+  }
+
+  const StillBackdrop::Plan plan = still_.Next(list);
+  if (plan.redraw) DrawBackdrop(list, first, plan.batches);
+  if (intoWindow && windowKeepsPicture_) return DrawChanges(list, first, plan.batches, windowDamage_);
+
+  // Copying a whole picture costs about as much as drawing a layer of it.
+  const SDL_Texture* const lastFrame = frame_.get();
+  SDL_Texture* const frame = TargetOf(frame_, frameSize_, list);
+  if (frame != lastFrame) frameDamage_.Forget();
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer);
+  if (SDL_SetRenderTarget(renderer, frame) != 0) FailInSdl("draw a frame");
+  DrawChanges(list, first, plan.batches, frameDamage_);
+  SDL_SetRenderTarget(renderer, target);
+  SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+}
+
+void Renderer::Clear() {
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
-  for (std::size_t i = FirstVisibleBatch(list); i < list.batches.size(); ++i) {
-    DrawBatch(list, list.batches[i], list.IndicesOf(i));
-  }
+}
+
+void Renderer::DrawBatches(const DrawList& list, std::size_t begin, std::size_t end) {
+  for (std::size_t i = begin; i < end; ++i) DrawBatch(list, list.batches[i], list.IndicesOf(i));
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
+void Renderer::DrawChanges(const DrawList& list, std::size_t first, std::size_t kept, Damage& damage) {
+  for (const Rect& area : damage.Next(list, first)) DrawArea(list, area, first, kept, damage.BatchBounds());
+}
+
+// Draws all that reaches the area, from the backdrop where there is one.
+void Renderer::DrawArea(const DrawList& list, const Rect& area, std::size_t first, std::size_t kept,
+                        const std::vector<Rect>& bounds) {
+  SDL_Renderer* renderer = renderer_.get();
+  const SDL_Rect pixels = ToSdl(area, list.size.y);
+  SDL_RenderSetClipRect(renderer, &pixels);
+  std::size_t next = first;
+  if (kept > first) {
+    SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, backdrop_.get(), &pixels, &pixels);
+    next = kept;
+  } else {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, &pixels);
+  }
+  for (std::size_t i = next; i < list.batches.size(); ++i) {
+    if (bounds[i].Overlaps(area)) DrawBatch(list, list.batches[i], list.IndicesOf(i), &area);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+SDL_Texture* Renderer::TargetOf(SdlTexture& texture, Resolution& size, const DrawList& list) {
+  const Resolution wanted{static_cast<int>(list.size.x), static_cast<int>(list.size.y)};
+  if (!texture || wanted != size) {
+    texture.reset(Require(SDL_CreateTexture(renderer_.get(), kPixelFormat, SDL_TEXTUREACCESS_TARGET,
+                                            wanted.width, wanted.height),
+                          "make a texture to draw into"));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    size = wanted;
+  }
+  return texture.get();
+}
+
+void Renderer::DrawBackdrop(const DrawList& list, std::size_t begin, std::size_t end) {
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_Texture* const backdrop = TargetOf(backdrop_, backdropSize_, list);
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer);
+  if (SDL_SetRenderTarget(renderer, backdrop) != 0) FailInSdl("draw a backdrop");
+  Clear();
+  DrawBatches(list, std::min(begin, end), end);
+  SDL_SetRenderTarget(renderer, target);
 }
 
 // Whatever lies behind a solid backdrop is not drawn.
@@ -99,7 +193,7 @@ void Renderer::LoadTextures(const DrawList& list) {
     if (batch.material.sprite) sprites_.push_back(batch.material.sprite);
   }
   textures_.Load(sprites_);
-  textures_.KeepTidy();
+  if (textures_.KeepTidy()) ForgetDrawnTextures();
   textures_.TakeNewGlyphs(Service<GlyphAtlas>());
 }
 
@@ -120,17 +214,41 @@ SDL_BlendMode Renderer::SdlBlend(BlendMode blend) const {
   return blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices) {
-  const DrawList::Material& material = batch.material;
-  const SDL_Rect clip = ToSdl(material.clip, list.size.y);
-  if (SDL_RectEmpty(&clip)) return;
-  SDL_RenderSetClipRect(renderer_.get(), material.clip.Size() == list.size ? nullptr : &clip);
+bool Renderer::Reaches(std::span<const int> triangle, const SDL_Rect& clip) const {
+  float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+  for (const int index : triangle) {
+    const SDL_FPoint point = vertices_[index].position;
+    left = std::min(left, point.x);
+    right = std::max(right, point.x);
+    top = std::min(top, point.y);
+    bottom = std::max(bottom, point.y);
+  }
+  return right > static_cast<float>(clip.x) && left < static_cast<float>(clip.x + clip.w) &&
+         bottom > static_cast<float>(clip.y) && top < static_cast<float>(clip.y + clip.h);
+}
 
-  // SDL checks every vertex that it is handed, so it gets those of this batch alone.
+void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices,
+                         const Rect* within) {
+  const DrawList::Material& material = batch.material;
+  const Rect clipped = within ? material.clip.Intersection(*within) : material.clip;
+  const SDL_Rect clip = ToSdl(clipped, list.size.y);
+  if (SDL_RectEmpty(&clip)) return;
+  SDL_RenderSetClipRect(renderer_.get(), !within && material.clip.Size() == list.size ? nullptr : &clip);
+
+  // SDL checks every vertex that it is handed, so it gets those of this batch alone, and within an area only
+  // the triangles that reach it.
   const auto [first, last] = std::ranges::minmax(indices);
   const auto vertices = std::span(vertices_).subspan(first, last - first + 1);
   indices_.clear();
-  for (const int index : indices) indices_.push_back(index - first);
+  for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+    const auto triangle = indices.subspan(corner, 3);
+    if (within && !Reaches(triangle, clip)) continue;
+    for (const int index : triangle) indices_.push_back(index - first);
+  }
+  if (indices_.empty()) return;
+  const auto [lowest, highest] = std::ranges::minmax(indices_);
+  const auto used = vertices.subspan(lowest, highest - lowest + 1);
+  for (int& index : indices_) index -= lowest;
 
   const Textures::Choice source = SourceOf(batch);
   // Not blending is what makes a sky cheap where there is no graphics card.
@@ -143,7 +261,7 @@ void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std
   } else {
     SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
   }
-  SDL_RenderGeometry(renderer_.get(), source.texture, vertices.data(), static_cast<int>(vertices.size()),
+  SDL_RenderGeometry(renderer_.get(), source.texture, used.data(), static_cast<int>(used.size()),
                      indices_.data(), static_cast<int>(indices_.size()));
 }
 

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/draw/damage.h"
 #include "engine/draw/draw_list.h"
+#include "engine/draw/still_backdrop.h"
 #include "engine/platform/textures.h"
 #include "engine/window.h"
 
@@ -18,17 +20,46 @@ class Renderer {
 
   // Draws the list and shows it in the window.
   void Present(const DrawList& list);
+  // Finds out whether the window still holds the picture that it last showed, by showing two faint dots in
+  // a corner. If it does, a frame draws only what has changed.
+  void ProbeShownPicture();
+  // The next frame is drawn whole, as when the window has been covered or resized.
+  void ForgetShownPicture() { windowDamage_.Forget(); }
   // Draws the stage aside from the window, as it looks at rest, and reads it back.
   Bitmap Capture(const Stage& stage, Resolution size);
 
   void Preload(const Sprite& sprite);
-  void ReleaseUnusedTextures() { textures_.ReleaseUnused(); }
+  void ReleaseUnusedTextures() {
+    textures_.ReleaseUnused();
+    ForgetDrawnTextures();
+  }
+  // After the textures that were drawn into have been lost. What was kept of earlier pictures was drawn with
+  // textures that may have been read again since.
+  void ForgetDrawnTextures() {
+    still_.Forget();
+    frameDamage_.Forget();
+    windowDamage_.Forget();
+  }
 
  private:
-  void Draw(const DrawList& list);
+  // Into the window, or else into the current target.
+  void Draw(const DrawList& list, bool intoWindow);
+  // Draws again only where the picture has changed since the target showed the last list that `damage` saw.
+  void DrawChanges(const DrawList& list, std::size_t first, std::size_t kept, Damage& damage);
+  void DrawArea(const DrawList& list, const Rect& area, std::size_t first, std::size_t kept,
+                const std::vector<Rect>& bounds);
+  void Clear();
+  void DrawBatches(const DrawList& list, std::size_t begin, std::size_t end);
+  // Draws the leading batches into the backdrop's texture.
+  void DrawBackdrop(const DrawList& list, std::size_t begin, std::size_t end);
   void LoadTextures(const DrawList& list);
   void ConvertPoints(const DrawList& list);
-  void DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices);
+  void DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices,
+                 const Rect* within = nullptr);
+  // Whether the triangle's bounds reach into the rectangle.
+  bool Reaches(std::span<const int> triangle, const SDL_Rect& clip) const;
+  // A texture to draw into, which is made again if it is missing or of another size.
+  SDL_Texture* TargetOf(SdlTexture& texture, Resolution& size, const DrawList& list);
   std::size_t FirstVisibleBatch(const DrawList& list) const;
   Textures::Choice SourceOf(const DrawList::Batch& batch) const;
   SDL_BlendMode SdlBlend(BlendMode blend) const;
@@ -37,6 +68,16 @@ class Renderer {
   // False only on SDL's software renderer, which cannot blend premultiplied colours.
   bool premultiplied_;
   Textures textures_;
+  StillBackdrop still_;
+  // What the backdrop shows. Empty where the renderer cannot draw into textures.
+  SdlTexture backdrop_;
+  Resolution backdropSize_;
+  // A picture that is kept where the window does not keep its own, and for screenshots.
+  SdlTexture frame_;
+  Resolution frameSize_;
+  Damage frameDamage_;
+  bool windowKeepsPicture_ = false;
+  Damage windowDamage_;
   std::vector<const SpriteInfo*> sprites_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

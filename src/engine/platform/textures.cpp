@@ -90,8 +90,10 @@ void Textures::ReleaseUnused() {
   bytesSinceRelease_ = 0;
 }
 
-void Textures::KeepTidy() {
-  if (bytesSinceRelease_ > kBytesBetweenReleases) ReleaseUnused();
+bool Textures::KeepTidy() {
+  if (bytesSinceRelease_ <= kBytesBetweenReleases) return false;
+  ReleaseUnused();
+  return true;
 }
 
 void Textures::TakeNewGlyphs(GlyphAtlas& atlas) {

@@ -33,8 +33,8 @@ class Textures {
   Choice Get(const SpriteInfo& sprite, float density) const;
   // Frees the sprites that Load has not been asked for since the last call.
   void ReleaseUnused();
-  // Does so whenever a good deal has been read since the last time.
-  void KeepTidy();
+  // Does so whenever a good deal has been read since the last time. True if it did.
+  bool KeepTidy();
 
   void TakeNewGlyphs(GlyphAtlas& atlas);
   SDL_Texture* GlyphPage(int page) const { return glyphPages_.at(page).get(); }

@@ -27,7 +27,6 @@ constexpr Vec2 kFootButtonSize{296, 88};
 constexpr float kFootButtonPitch = 304;
 
 constexpr int kFullFrameRate = 60;
-constexpr int kThriftyFrameRate = 45;
 constexpr std::array kFrameRates{kThriftyFrameRate, kFullFrameRate, 120};
 constexpr int kFallbackFrameRateIndex = 1;
 

@@ -16,6 +16,8 @@ class UIOptionCell;
 
 // The stored frame rate, which the application takes up as it starts.
 inline constexpr std::string_view kFrameRateSetting = "TAVRIN_FrameRate";
+// The rate that Save Power chooses.
+inline constexpr int kThriftyFrameRate = 45;
 
 // The settings. Each change takes effect and is stored at once. The menu's form also offers the language
 // and the window; a chapter's stops game time and leads back to the menu.
