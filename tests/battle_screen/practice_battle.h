@@ -23,7 +23,7 @@ enum Card {
   kStrike = 1, kGuard, kDear, kForbidden, kArmour, kClock, kGamble, kDiscardTwo, kKeepOne, kDiscardAttack,
   kDiscover, kFetch, kBury, kPurge, kTwoChoices, kUnequip, kCursed, kOpener, kMarkOne, kFetchTwo, kBoomerang
 };
-enum Figure { kKnight = 1, kBurner, kMimic, kRat = 10, kWall, kDeath = 20 };
+enum Figure { kKnight = 1, kBurner, kMimic, kRat = 10, kWall, kCrab, kDeath = 20 };
 // clang-format on
 
 // Heroes draw five cards as a battle starts and gain three energy a turn; their skill draws one for one
@@ -39,6 +39,8 @@ inline constexpr const char* kUnits = R"([
    "basicStatus": "CampID 2, HealthPoint 12, HealthPointMax 12"},
   {"ID": 11, "figure": "enemy/hedge_snail", "skillStatus": "Skill 201",
    "basicStatus": "CampID 2, HealthPoint 500, HealthPointMax 500"},
+  {"ID": 12, "figure": "enemy/bell_crab", "skillStatus": "Skill 200",
+   "basicStatus": "CampID 2, HealthPoint 50, HealthPointMax 50"},
   {"ID": 20, "figure": "death/death", "skillStatus": "Skill 201",
    "basicStatus": "CampID 3, HealthPoint 444, HealthPointMax 444"}])";
 

@@ -101,6 +101,21 @@ TEST_F(UnitWidget, RisingTextsLeaveTheBubbleAndTheDeathsHealthReadable) {
   }));
 }
 
+// A squat foe's intent hangs low over it, yet the numbers that rise from it keep clear of the intent.
+TEST(ASquatFoe, KeepsItsIntentReadableUnderRisingTexts) {
+  Battle battle{{}, {kCrab}};
+  UnitView& crab = *battle.Foe().uiFightUnit;
+  battle.Run(1.5f);
+  const Node& intent = *crab.GetNode().FindChild("Intent");
+  ASSERT_TRUE(intent.IsActive());
+  for (const char* number : {"6", "12", "18"}) crab.ShowDamage(number, kDamageColor);
+  crab.ShowBuffHint("Weak", {});
+  EXPECT_FALSE(AnyTextTouches(battle, [&intent] {
+    const Rect number = intent.FindChild("Number")->GlobalRect();
+    return intent.FindChild("Icon")->GlobalRect().Including(number.min).Including(number.max);
+  }));
+}
+
 TEST_F(UnitWidget, BlowsToFoesAndTheHerosBlockFeedTheScore) {
   ScoreManager& score = CurrentStage().Managers().Add<ScoreManager>();
   score.LoadScore(ToJson(Authored<ScoreDB>(R"({"scores": [

@@ -50,6 +50,7 @@ void UIDamage::Init(FloatingText text, Vec2 position) {
   if (text.icon) iconI_.GetNode().At({-(infoT_.PreferredWidth() + kIconSize.x) / 2 - 6, 0});
   iconI_.sprite = std::move(text.icon);
   ticket_ = std::move(text.ticket);
+  ceiling_ = text.ceiling;
 
   age_ = 0;
   Node& node = GetNode().At(position);
@@ -58,9 +59,9 @@ void UIDamage::Init(FloatingText text, Vec2 position) {
   node.SetActive(true);
 }
 
-float UIDamage::Reach(bool isDamage) {
-  return kRiseSpeed * kLifeSeconds + (isDamage ? kNumberRoom.y : kHintRoom.y) / 2;
-}
+float UIDamage::Reach(bool isDamage) { return kRiseSpeed * kLifeSeconds + HalfHeight(isDamage); }
+
+float UIDamage::HalfHeight(bool isDamage) { return (isDamage ? kNumberRoom.y : kHintRoom.y) / 2; }
 
 void UIDamage::Update() {
   age_ += Time::Delta();
@@ -69,6 +70,7 @@ void UIDamage::Update() {
   node.alpha = Clamp01((kLifeSeconds - age_) / kFadeSeconds);
   const float swell = Clamp01(1 - std::abs(age_ * kSizeSpeed - 1));
   node.scale = Vec2{1, 1} * (1 + swell * (isDamage_ ? 1 : 0.3f));
+  node.position.y = std::min(node.position.y, ceiling_ - HalfHeight(isDamage_) * node.scale.y);
   if (age_ < kLifeSeconds) return;
   ticket_.reset();
   node.SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct FloatingText {
   Sprite icon;
   bool isDamage = true;
   FloatingTicket ticket;
+  // A height that the text's top rises to and no further: it drifts on beneath it as it fades.
+  float ceiling = std::numeric_limits<float>::infinity();
 };
 
 // One text that swells, rises and fades, and then switches itself off.
@@ -35,11 +38,14 @@ class UIDamage : public Component {
 
   // How far above its starting point a text reaches before it fades.
   static float Reach(bool isDamage);
+  // Half the height of a text at rest.
+  static float HalfHeight(bool isDamage);
 
  private:
   Image& iconI_;
   Text& infoT_;
   bool isDamage_;
+  float ceiling_ = 0;
   float age_ = 0;
   FloatingTicket ticket_;
 };

@@ -53,6 +53,15 @@ void IntentSign::Show(const Intent& intent) {
   bobTime_ = 0;
 }
 
+Rect IntentSign::Bounds() const {
+  const Rect number = skilldescT_.GetNode().GlobalRect();
+  const Rect now = skillIcon_.GetNode().GlobalRect().Including(number.min).Including(number.max);
+  // Where the sign stands at the bottom and at the top of its bob.
+  const Vec2 down = GetNode().ToGlobal().Direction({0, -kBobHeight - sign_.position.y});
+  const Vec2 up = GetNode().ToGlobal().Direction({0, kBobHeight - sign_.position.y});
+  return now.Including(now.min + down).Including(now.max + up);
+}
+
 void IntentSign::Update() {
   if (!echo_.IsFlashing()) bobTime_ += Time::Delta();
   sign_.position.y = kBobHeight * std::sin(2 * std::numbers::pi_v<float> * bobTime_ / kBobSeconds);

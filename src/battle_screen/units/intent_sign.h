@@ -18,6 +18,8 @@ class IntentSign : public Component {
 
   // Flashes if the intent is a new one.
   void Show(const Intent& intent);
+  // All that the icon and its number cover as they bob, in canvas units.
+  Rect Bounds() const;
 
   void Update() override;
 
