@@ -12,6 +12,7 @@
 #include "engine/driver.h"
 #include "engine/platform/bitmap.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/shown_picture.h"
 #include "engine/ui/text.h"
 
 namespace tavrin {
@@ -159,6 +160,36 @@ TEST_F(DrawListTest, OnlyWhereSomethingHasChangedIsDrawnAgain) {
   EXPECT_LE(damage.Next(Paint()).size(), Damage::kMostRects);
   damage.Forget();
   EXPECT_EQ(area(damage.Next(Paint())), window);
+}
+
+// Whether a frame may draw its changes straight into the window over the picture that it last showed.
+TEST(ShownPictureTest, OnlyAWindowDrawnInMemoryAndSeenToKeepItsPictureIsDrawnIntoOverIt) {
+  for (const auto& [renderer, inMemory] : std::initializer_list<std::pair<std::string_view, bool>>{
+           {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+           {"softpipe", true},
+           {"swrast", true},
+           {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+           {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", false},
+           {"", false}}) {
+    EXPECT_EQ(ShownPicture::DrawnInMemory(renderer), inMemory) << renderer;
+  }
+
+  ShownPicture card(/*drawnInMemory=*/false);
+  EXPECT_FALSE(card.Unsure()) << "a graphics card is never tested";
+  card.Tested(true);
+  EXPECT_FALSE(card.Kept()) << "nor trusted, whatever a test saw";
+
+  ShownPicture memory(/*drawnInMemory=*/true);
+  EXPECT_TRUE(memory.Unsure());
+  EXPECT_FALSE(memory.Kept()) << "untested";
+  memory.Tested(true);
+  EXPECT_TRUE(memory.Kept());
+  memory.Doubt();
+  EXPECT_TRUE(memory.Unsure()) << "tested again after the window changed";
+  EXPECT_FALSE(memory.Kept()) << "and not trusted until then";
+  memory.Tested(false);
+  EXPECT_FALSE(memory.Kept()) << "a window that has stopped keeping its picture is drawn through the texture";
+  EXPECT_FALSE(memory.Unsure());
 }
 
 // Draws a few tiny sprites for real, into a window a tenth of the layout's size.

@@ -112,7 +112,6 @@ DesktopWindow::DesktopWindow(const WindowOptions& options, Textures::Readings re
   }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_StopTextInput();
-  renderer_.ProbeShownPicture();
 }
 
 Resolution DesktopWindow::Size() const {
@@ -123,6 +122,7 @@ Resolution DesktopWindow::Size() const {
 
 // Full screen keeps the desktop's own mode: the layout scales to anything.
 void DesktopWindow::SetResolution(Resolution size, bool fullScreen) {
+  renderer_.DoubtShownPicture();
   SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   size = FitDesktop(size, Display());
   if (fullScreen || size == Size()) return;
@@ -178,6 +178,7 @@ void DesktopWindow::Poll(Input& input) {
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
         renderer_.ForgetDrawnTextures();
+        renderer_.DoubtShownPicture();
         stale_ = true;
         break;
       default:
@@ -193,9 +194,12 @@ void DesktopWindow::OnWindowEvent(const SDL_WindowEvent& event, Input& input) {
     case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true, input);
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: return SetPaused(false, input);
+    case SDL_WINDOWEVENT_MAXIMIZED: renderer_.DoubtShownPicture(); return SetPaused(false, input);
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: stale_ = true; return;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      renderer_.DoubtShownPicture();
+      stale_ = true;
+      return;
     default: return;
   }
 }

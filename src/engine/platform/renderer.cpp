@@ -20,6 +20,20 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, Uint32 flags) {
                   : Require(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "start drawing");
 }
 
+// What draws the pictures, as the graphics driver names it; empty where SDL does not draw with OpenGL.
+std::string GraphicsRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl") ||
+      !SDL_GL_GetCurrentContext()) {
+    return {};
+  }
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 SDL_Rect ToSdl(const Rect& clip, float windowHeight) {
   const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
   const int left = pixel(clip.min.x);
@@ -32,7 +46,8 @@ SDL_Rect ToSdl(const Rect& clip, float windowHeight) {
 Renderer::Renderer(SDL_Window* window, Uint32 flags, Textures::Readings readAhead)
     : renderer_(CreateRenderer(window, flags)),
       premultiplied_(SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend(BlendMode::Alpha)) == 0),
-      textures_(renderer_.get(), premultiplied_, std::move(readAhead)) {}
+      textures_(renderer_.get(), premultiplied_, std::move(readAhead)),
+      shown_(ShownPicture::DrawnInMemory(GraphicsRenderer(renderer_.get()))) {}
 
 Resolution Renderer::OutputSize() const {
   Resolution size;
@@ -41,25 +56,30 @@ Resolution Renderer::OutputSize() const {
 }
 
 void Renderer::Present(const DrawList& list) {
+  if (shown_.Unsure()) TestShownPicture();
   Draw(list, /*intoWindow=*/true);
   SDL_RenderPresent(renderer_.get());
+  shownAny_ = true;
 }
 
-void Renderer::ProbeShownPicture() {
+// Where the window keeps its picture, the dots are all that is seen of the test, and the next frame covers
+// them.
+void Renderer::TestShownPicture() {
   SDL_Renderer* renderer = renderer_.get();
   constexpr SDL_Rect kCorner{0, 0, 1, 1};
-  windowKeepsPicture_ = true;
+  bool kept = true;
   for (const Uint8 blue : {1, 2}) {
-    Clear();
+    if (!shownAny_) Clear();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, blue, SDL_ALPHA_OPAQUE);
     SDL_RenderFillRect(renderer, &kCorner);
     SDL_RenderPresent(renderer);
     Bitmap::Pixel seen{};
     if (SDL_RenderReadPixels(renderer, &kCorner, kPixelFormat, &seen, sizeof seen) != 0 || seen.b != blue) {
-      windowKeepsPicture_ = false;
+      kept = false;
     }
   }
+  shown_.Tested(kept);
   windowDamage_.Forget();
 }
 
@@ -100,7 +120,7 @@ void Renderer::Draw(const DrawList& list, bool intoWindow) {
 
   const StillBackdrop::Plan plan = still_.Next(list);
   if (plan.redraw) DrawBackdrop(list, first, plan.batches);
-  if (intoWindow && windowKeepsPicture_) return DrawChanges(list, first, plan.batches, windowDamage_);
+  if (intoWindow && shown_.Kept()) return DrawChanges(list, first, plan.batches, windowDamage_);
 
   // Copying a whole picture costs about as much as drawing a layer of it.
   const SDL_Texture* const lastFrame = frame_.get();

@@ -5,6 +5,7 @@
 #include "engine/draw/damage.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/still_backdrop.h"
+#include "engine/platform/shown_picture.h"
 #include "engine/platform/textures.h"
 #include "engine/window.h"
 
@@ -20,11 +21,14 @@ class Renderer {
 
   // Draws the list and shows it in the window.
   void Present(const DrawList& list);
-  // Finds out whether the window still holds the picture that it last showed, by showing two faint dots in
-  // a corner. If it does, a frame draws only what has changed.
-  void ProbeShownPicture();
-  // The next frame is drawn whole, as when the window has been covered or resized.
+  // The next frame is drawn whole, as when the window has been covered.
   void ForgetShownPicture() { windowDamage_.Forget(); }
+  // The window may have changed how it shows its pictures, as when it is resized, goes full screen or back,
+  // or is shown again. The next frame is drawn whole, and the window is tested again first.
+  void DoubtShownPicture() {
+    shown_.Doubt();
+    windowDamage_.Forget();
+  }
   // Draws the stage aside from the window, as it looks at rest, and reads it back.
   Bitmap Capture(const Stage& stage, Resolution size);
 
@@ -48,6 +52,9 @@ class Renderer {
   void DrawChanges(const DrawList& list, std::size_t first, std::size_t kept, Damage& damage);
   void DrawArea(const DrawList& list, const Rect& area, std::size_t first, std::size_t kept,
                 const std::vector<Rect>& bounds);
+  // Finds out whether the window still holds the picture that it last showed, by showing two faint dots in
+  // a corner over it.
+  void TestShownPicture();
   void Clear();
   void DrawBatches(const DrawList& list, std::size_t begin, std::size_t end);
   // Draws the leading batches into the backdrop's texture.
@@ -76,7 +83,8 @@ class Renderer {
   SdlTexture frame_;
   Resolution frameSize_;
   Damage frameDamage_;
-  bool windowKeepsPicture_ = false;
+  ShownPicture shown_;
+  bool shownAny_ = false;
   Damage windowDamage_;
   std::vector<const SpriteInfo*> sprites_;
   std::vector<SDL_Vertex> vertices_;
