@@ -222,6 +222,7 @@ void UIManager::ShowHeroHint() {
 // A mask stops time, so a hint that is asked for beneath one waits for it to close.
 Routine UIManager::CreateHintDelay(std::string key) {
   co_await Seconds(kHintDelay);
+  while (AreHintsHeld()) co_await NextFrame();
   if (!ArchiveManager::GetInstance()->LoadHintState(key)) CreateHint(key);
 }
 
@@ -231,6 +232,13 @@ void UIManager::CreateHint(const std::string& key) {
   hintObject_ = &CreatePopPanel("Hint", true);
   Pause(*hintObject_);
   masks->BuildMask(*hintObject_, key);
+}
+
+void UIManager::HoldHintsWhileShown(Node& headline) { headlines_.emplace_back(&headline); }
+
+bool UIManager::AreHintsHeld() {
+  std::erase_if(headlines_, [](const Node* headline) { return !headline || headline->IsDoomed(); });
+  return std::ranges::any_of(headlines_, [](const Node* headline) { return headline->IsActiveInScene(); });
 }
 
 void UIManager::DestoryHint() {

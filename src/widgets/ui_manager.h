@@ -105,6 +105,9 @@ class UIManager : public Manager<UIManager> {
 
   // Opens the mask of this key, if there is one and no other is open.
   void CreateHint(const std::string& key);
+  // A hint that is asked for while `headline` shows waits until it has gone, rather than stop time with
+  // the headline half faded beneath it. There is nothing to undo: destroy the headline.
+  void HoldHintsWhileShown(Node& headline);
   // Asks for the hero's own hint, if he has one.
   void ShowHeroHint();
   // Closes the open mask.
@@ -130,11 +133,13 @@ class UIManager : public Manager<UIManager> {
   Routine CreateHintDelay(std::string key);
   void FitCamera();
   bool IsPaused();
+  bool AreHintsHeld();
 
   std::vector<Ref<Node>> pausingScreens_;
   int needTimeScaleCount_ = 0;
   std::vector<Ref<Node>> popViews_;
   Ref<Node> hintObject_;
+  std::vector<Ref<Node>> headlines_;
   bool runSoundsPaused_ = false;
   bool cursorPressed_ = false;
   float fittedHeight_ = 0;

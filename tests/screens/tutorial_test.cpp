@@ -77,6 +77,8 @@ TEST(Tutorial, LeadsThroughTheFirstFightOnceAndNeverAgain) {
       const std::string& key = mask.CurrentKey();
       SCOPED_TRACE(key);
       EXPECT_EQ(Time::Scale(), 0);
+      const Node* banner = game.FindNode("TurnBanner");
+      EXPECT_FALSE(banner && banner->IsActiveInScene()) << "the hint stops the turn's banner beneath it";
       if (key == "UI77") EXPECT_TRUE(Lights(mask, *Board().hand.Cards()[3]));
       if (key == "UI81") {
         EXPECT_TRUE(Lights(mask, Board().piles.library.countT));

@@ -14,7 +14,8 @@ namespace tavrin {
 namespace {
 
 constexpr int kFramesBetweenMoves = 12;
-constexpr double kLookSeconds = 0.2;
+// Once a hint is asked for he looks around this long, long enough for one that waits on the turn's banner.
+constexpr double kLookSeconds = 1;
 constexpr double kLongestStretchSeconds = 3 * 3600;
 
 bool IsInChapter() { return ArchiveManager::GetInstance() && !ArchiveManager::GetInstance()->IsMainScene(); }

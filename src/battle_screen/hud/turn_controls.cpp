@@ -15,6 +15,7 @@
 #include "presentation/audio/audio_manager.h"
 #include "widgets/motion.h"
 #include "widgets/theme/builders.h"
+#include "widgets/ui_manager.h"
 
 namespace tavrin {
 namespace {
@@ -70,6 +71,8 @@ TurnControls::TurnControls(UIFightPanel& panel)
       banner_(AddBanner(panel.layout.hudT)) {
   pass.clicked.Add([this] { TurnPass(); });
   heroSkillButton.clicked.Add([this] { OnHeroSkillClick(); });
+  // The turn is announced before anything is explained.
+  if (auto* hub = UIManager::GetInstance()) hub->HoldHintsWhileShown(banner_);
 }
 
 void TurnControls::OnEnable() {
