@@ -116,6 +116,21 @@ TEST(ASquatFoe, KeepsItsIntentReadableUnderRisingTexts) {
   }));
 }
 
+// However quickly the blows come, the numbers stack up above a foe's health and never on it.
+TEST(AVolley, RisesClearOfTheFoesHealth) {
+  for (const Figure figure : {kRat, kCrab}) {
+    Battle battle{{}, {figure}};
+    UnitView& foe = *battle.Foe().uiFightUnit;
+    battle.Run(1.5f);
+    for (const char* number : {"3", "6", "9"}) foe.ShowDamage(number, kDamageColor);
+    const Node& health = *foe.GetNode().FindChild("Health");
+    EXPECT_FALSE(AnyTextTouches(battle, [&health] {
+      const Rect value = health.FindChild("Value")->GlobalRect();
+      return health.GlobalRect().Including(value.min).Including(value.max);
+    })) << figure;
+  }
+}
+
 TEST_F(UnitWidget, BlowsToFoesAndTheHerosBlockFeedTheScore) {
   ScoreManager& score = CurrentStage().Managers().Add<ScoreManager>();
   score.LoadScore(ToJson(Authored<ScoreDB>(R"({"scores": [

@@ -16,6 +16,8 @@ constexpr float kRiseSpeed = 130;
 constexpr float kDriftSpeed = 150;
 // A number swells to twice its size and back at this much scale a second.
 constexpr float kSizeSpeed = 8;
+constexpr float kNumberSwell = 1;
+constexpr float kHintSwell = 0.3f;
 constexpr Vec2 kIconSize{44, 44};
 // The room that a text needs, and how far it may start below its place to find it.
 constexpr Vec2 kNumberRoom{110, 52};
@@ -24,15 +26,34 @@ constexpr float kDeepestStart = 130;
 
 bool IsDark(Color color) { return color.r + color.g + color.b < 1.5f; }
 
-// Texts in quick succession stack up instead of covering each other.
-Vec2 BelowTheOthers(Vec2 place, const std::vector<Ref<UIDamage>>& others, Vec2 room) {
+float Swell(bool isDamage) { return isDamage ? kNumberSwell : kHintSwell; }
+
+bool Crowds(const UIDamage& other, Vec2 place, Vec2 room) {
+  const Node& node = other.GetNode();
+  return node.IsActive() && std::abs(node.position.x - place.x) < room.x &&
+         std::abs(node.position.y - place.y) < room.y;
+}
+
+// Texts in quick succession stack up instead of covering each other. Where there is no room below, down to
+// the lowest start allowed, a text starts there, to the left of the others: they drift the other way.
+Vec2 BelowTheOthers(Vec2 place, const std::vector<Ref<UIDamage>>& others, Vec2 room, float floor) {
   float height = place.y;
   for (const UIDamage* other : others) {
     const Node& node = other->GetNode();
     if (node.IsActive() && std::abs(node.position.x - place.x) < room.x)
       height = std::min(height, node.position.y - room.y);
   }
-  return {place.x, std::max(height, place.y - kDeepestStart)};
+  height = std::max(height, place.y - kDeepestStart);
+  if (height >= floor) return {place.x, height};
+
+  Vec2 beside{place.x, floor};
+  for (std::size_t moved = 0; moved < others.size(); ++moved) {
+    const auto crowded =
+        std::ranges::find_if(others, [&](const UIDamage* other) { return Crowds(*other, beside, room); });
+    if (crowded == others.end()) break;
+    beside.x = (*crowded)->GetNode().position.x - room.x;
+  }
+  return beside;
 }
 
 }  // namespace
@@ -63,13 +84,19 @@ float UIDamage::Reach(bool isDamage) { return kRiseSpeed * kLifeSeconds + HalfHe
 
 float UIDamage::HalfHeight(bool isDamage) { return (isDamage ? kNumberRoom.y : kHintRoom.y) / 2; }
 
+// The text is largest an eighth of a second in, by when it has risen a little; or else at its start.
+float UIDamage::Sag(bool isDamage) {
+  const float half = HalfHeight(isDamage);
+  return std::max(half, half * (1 + Swell(isDamage)) - kRiseSpeed / kSizeSpeed);
+}
+
 void UIDamage::Update() {
   age_ += Time::Delta();
   Node& node = GetNode();
   node.position += Vec2{isDamage_ ? kDriftSpeed : 0, kRiseSpeed} * Time::Delta();
   node.alpha = Clamp01((kLifeSeconds - age_) / kFadeSeconds);
   const float swell = Clamp01(1 - std::abs(age_ * kSizeSpeed - 1));
-  node.scale = Vec2{1, 1} * (1 + swell * (isDamage_ ? 1 : 0.3f));
+  node.scale = Vec2{1, 1} * (1 + swell * Swell(isDamage_));
   node.position.y = std::min(node.position.y, ceiling_ - HalfHeight(isDamage_) * node.scale.y);
   if (age_ < kLifeSeconds) return;
   ticket_.reset();
@@ -78,7 +105,7 @@ void UIDamage::Update() {
 
 void FloatingTexts::Show(FloatingText text, Vec2 position) {
   auto& pool = text.isDamage ? loopDamages_ : loopBuffHints_;
-  position = BelowTheOthers(position, pool, text.isDamage ? kNumberRoom : kHintRoom);
+  position = BelowTheOthers(position, pool, text.isDamage ? kNumberRoom : kHintRoom, text.floor);
   auto idle = std::ranges::find_if(pool, [](const UIDamage* made) { return !made->GetNode().IsActive(); });
   if (idle == pool.end()) {
     Node& node = GetNode().AddChild(text.isDamage ? "Damage" : "BuffHint");

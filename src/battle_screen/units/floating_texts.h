@@ -26,6 +26,8 @@ struct FloatingText {
   FloatingTicket ticket;
   // A height that the text's top rises to and no further: it drifts on beneath it as it fades.
   float ceiling = std::numeric_limits<float>::infinity();
+  // The lowest that the text's middle may start at, however many texts are ahead of it.
+  float floor = -std::numeric_limits<float>::infinity();
 };
 
 // One text that swells, rises and fades, and then switches itself off.
@@ -40,6 +42,8 @@ class UIDamage : public Component {
   static float Reach(bool isDamage);
   // Half the height of a text at rest.
   static float HalfHeight(bool isDamage);
+  // How far below its starting point the text's lower edge ever reaches, as it swells while it rises.
+  static float Sag(bool isDamage);
 
  private:
   Image& iconI_;

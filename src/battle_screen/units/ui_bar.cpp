@@ -31,6 +31,11 @@ UIBar::UIBar(Node& node)
       barI_(AddFill(node, "Fill", theme::kHealth)),
       valueT_(AddText(node, "Value", {}, theme::kGaugeNumber)) {}
 
+Rect UIBar::Bounds() const {
+  const Rect number = valueT_.GetNode().GlobalRect();
+  return GetNode().GlobalRect().Including(number.min).Including(number.max);
+}
+
 float UIBar::Fill() const { return barI_.fillAmount; }
 float UIBar::Trail() const { return darkBarI_.fillAmount; }
 

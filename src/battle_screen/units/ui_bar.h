@@ -25,6 +25,8 @@ class UIBar : public Component {
 
   float Fill() const;
   float Trail() const;
+  // The frame and the number written on it, in canvas units.
+  Rect Bounds() const;
 
   void Update() override;
   void OnDisable() override { DirectShowBar(value_, valueMax_); }

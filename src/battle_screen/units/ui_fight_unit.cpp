@@ -233,13 +233,16 @@ void UIFightUnit::FloatNow(FloatingText text) {
   Vec2 start = GetNode().GlobalPosition() + offset;
   if (const std::optional<float> ceiling = FloatCeiling())
     start.y = std::min(start.y, *ceiling - UIDamage::Reach(text.isDamage));
-  // The intent hangs close over a squat foe: the text starts low enough to rise clear of it, though not on
-  // the foe's health, and stops rising where the intent begins.
+  // The intent hangs close over a squat foe: the text starts low enough to rise clear of it, and stops rising
+  // where the intent begins.
   if (intent_.GetNode().IsActive()) {
     text.ceiling = intent_.Bounds().min.y;
-    const float lowest = hpBar_ ? hpBar_->GetNode().GlobalRect().max.y + UIDamage::HalfHeight(text.isDamage)
-                                : -std::numeric_limits<float>::infinity();
-    start.y = std::max(std::min(start.y, text.ceiling - UIDamage::Reach(text.isDamage)), lowest);
+    start.y = std::min(start.y, text.ceiling - UIDamage::Reach(text.isDamage));
+  }
+  // Nor does it start so low, behind the others of a volley, that it swells onto the foe's health.
+  if (hpBar_ && !isDeath_) {
+    text.floor = hpBar_->Bounds().max.y + UIDamage::Sag(text.isDamage);
+    start.y = std::max(start.y, text.floor);
   }
   screen_.floatingTexts.Show(std::move(text), start);
 }
