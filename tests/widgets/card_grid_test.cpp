@@ -194,6 +194,32 @@ bool IsWhole(const Node& node) {
   return true;
 }
 
+// A card of the first row or of the last grows under the pointer, and its cost and its tag with it, with no
+// edge of the grid cutting any of them.
+TEST_F(CardGridTest, ACardGrownAtTheTopOrTheBottomIsWhole) {
+  for (const MergeType merge : {MergeType::None, MergeType::OnlyNeighbor}) {
+    UIItemPanel& grid = Show(Cards("abababababababababab"), merge);
+    game.Step();
+    const int last = static_cast<int>(grid.Slots().size()) - 1;
+    for (const int slot : {1, last}) {
+      grid.List().Reveal(slot);
+      game.Step();
+      UIItem& card = *grid.WidgetAt(slot);
+      game.Hover(card.GetNode());
+      game.Run(0.5f);
+      ASSERT_EQ(card.GetNode().scale.x, card.largeScale);
+      for (const char* part : {"Orb", "Tag"}) {
+        const Node& drawn = *card.GetNode().FindChild(part);
+        EXPECT_TRUE(!drawn.IsActiveInScene() || IsWhole(drawn)) << part << " of slot " << slot;
+      }
+      EXPECT_TRUE(IsWhole(card.GetNode())) << "slot " << slot;
+      game.Leave();
+      game.Run(0.5f);
+    }
+    grid.Return();
+  }
+}
+
 // Its tooltip lies in front of the grid, which cannot cut it even where the card grows past the grid's
 // edge, and keeps its place beside the card as the grid scrolls, until the card's middle leaves the view.
 TEST_F(CardGridTest, ATooltipIsWholeAtTheEdgeAndKeepsBesideItsCardAsTheGridScrolls) {

@@ -73,7 +73,9 @@ void CardFace::Build() {
   iconI_->GetNode().At({0, 94});
   abilityI_ = &AddPicture(*front_, "Frame", {kCategories[0].frame});
   rareTypeI_ = &AddPicture(*front_, "Rarity", {kRarities[0].frame});
-  Node& orb = AddPicture(*front_, "Orb", {"ui/card/cost"}, {78, 78}).GetNode().Pin(kTopLeft, {-6, 6});
+  Node& orb = AddPicture(*front_, "Orb", {"ui/card/cost"}, {78, 78})
+                  .GetNode()
+                  .Pin(kTopLeft, {-kOrbOverhang, kOrbOverhang});
 
   costT_ = &AddText(orb, "Cost", {}, kCostType);
   nameT_ = &AddText(*front_, "Name", {}, kNameType, {250, 36});

@@ -21,6 +21,8 @@ class CardFace : public Component {
   static constexpr Rect kParchment{{-128, -184}, {128, -40}};
   // What the description leaves free inside the parchment on each side, so that no line touches its edge.
   static constexpr Vec2 kTextMargin{11, 6};
+  // How far the cost's orb stands out over the face's top and left edges.
+  static constexpr float kOrbOverhang = 6;
   // The least size that a description may shrink to and still be read on the face at its own scale.
   static constexpr float kSmallestText = 22;
 

@@ -39,14 +39,16 @@ UIItem& UIItem::MakeOf(Node& node, float scale) {
   node.Add<HitArea>();
   auto& widget = node.Add<UIItem>();
   widget.normalScale = scale;
-  widget.largeScale = std::max(scale * kHoverGrowth, kReadingScale);
+  widget.largeScale = LargeScaleOf(scale);
   widget.face_ = &CardFace::AddTo(node);
   widget.BuildTag();
   return widget;
 }
 
+float UIItem::LargeScaleOf(float scale) { return std::max(scale * kHoverGrowth, kReadingScale); }
+
 void UIItem::BuildTag() {
-  tag_ = &AddPicture(GetNode(), "Tag", theme::kPlate, {150, 56}).GetNode().Pin(kBottom, {0, -60});
+  tag_ = &AddPicture(GetNode(), "Tag", theme::kPlate, {150, 56}).GetNode().Pin(kBottom, {0, -kTagDepth});
   tagIcon_ = &AddPicture(*tag_, "Icon", theme::kCoin, {42, 42});
   tagIcon_->GetNode().Pin(kLeft, {16, 0});
   countT_ = &AddText(*tag_, "Count", {}, theme::kNumber, {124, 48});

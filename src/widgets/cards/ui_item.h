@@ -21,6 +21,10 @@ class UIItem : public Component, public HoverHandler, public ClickHandler {
   // A widget on a node named "Card". `scale` is its size at rest, against CardFace::kSize.
   static UIItem& AddTo(Node& parent, float scale = 1) { return MakeOf(parent.AddChild("Card"), scale); }
   static UIItem& MakeOf(Node& node, float scale);
+  // What a card of that size at rest grows to under the pointer.
+  static float LargeScaleOf(float scale);
+  // How far the tag reaches below the card, in the card's own units.
+  static constexpr float kTagDepth = 60;
 
   // Raised for a card of the role Choose, and for an unlocked one of the role NormalItem.
   Signal<> clicked;

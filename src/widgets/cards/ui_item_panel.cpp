@@ -29,11 +29,22 @@ constexpr float kCardScale = 0.88f;
 constexpr Vec2 kCellSize{292, 400};
 // What the tag below a card adds to its row.
 constexpr float kTagRoom = 52;
+// Between a grown card and the grid's edge.
+constexpr float kEdgeGap = 8;
 constexpr float kListWidth = 1880;
 constexpr float kTitleHeight = 116;
 // The room of the compendium's controls, and of the confirm button.
 constexpr float kControlsHeight = 104;
 constexpr std::string_view kNumberColor = "8F9393";
+
+// Above the first row and below the last: room for a card grown under the pointer, with its orb and any tag.
+float Padding(bool tagged) {
+  const float grown = UIItem::LargeScaleOf(kCardScale);
+  const float above = grown * (CardFace::kSize.y / 2 + CardFace::kOrbOverhang) - kCellSize.y / 2;
+  const float below = grown * (CardFace::kSize.y / 2 + (tagged ? UIItem::kTagDepth : 0)) - kCellSize.y / 2 -
+                      (tagged ? kTagRoom : 0);
+  return std::max(above, below) + kEdgeGap;
+}
 
 bool TakesAnyCount(CardUIOption option) {
   return option == CardUIOption::RemoveAnyCount || option == CardUIOption::ReplaceAnyCount;
@@ -101,7 +112,6 @@ void UIItemPanel::Awake() {
 void UIItemPanel::BuildList(float top) {
   list_ = &AddRecycledList(GetNode(), "Cards", {kListWidth, -top}, kCellSize, kColumns);
   list_->GetNode().Pin(kBottom).stretch = {0, 1};
-  list_->padding = 32;
   list_->build = [this](Node& cell) { BuildCell(cell); };
   list_->bind = [this](Node& cell, int slot) { BindCell(cell, slot); };
 }
@@ -140,7 +150,9 @@ void UIItemPanel::ShowPicks(UIItem& widget, const ItemUIInfo& slot) const {
 void UIItemPanel::ShowSlots(const ItemList& items) {
   slots_ = Merge(items, mergeType_);
   emptyNote_->SetActive(slots_.empty());
-  list_->cellSize.y = kCellSize.y + (mergeType_ == MergeType::None ? 0 : kTagRoom);
+  const bool tagged = mergeType_ != MergeType::None;
+  list_->cellSize.y = kCellSize.y + (tagged ? kTagRoom : 0);
+  list_->padding = Padding(tagged);
   list_->SetCount(static_cast<int>(slots_.size()));
 }
 
