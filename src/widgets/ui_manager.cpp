@@ -12,6 +12,7 @@
 #include "presentation/audio/audio_manager.h"
 #include "run/menu_screens.h"
 #include "run/saves/archive_manager.h"
+#include "widgets/cards/ui_item.h"
 #include "widgets/cards/ui_item_info.h"
 #include "widgets/cards/ui_item_panel.h"
 #include "widgets/info_bar.h"
@@ -232,6 +233,13 @@ void UIManager::CreateHint(const std::string& key) {
   hintObject_ = &CreatePopPanel("Hint", true);
   Pause(*hintObject_);
   masks->BuildMask(*hintObject_, key);
+}
+
+bool UIManager::ShowsCards() const {
+  return std::ranges::any_of(showCardsT.Children(), [](const Node& shown) {
+    const UIItem* card = shown.Get<UIItem>();
+    return card && shown.IsActiveInScene();
+  });
 }
 
 void UIManager::HoldHintsWhileShown(Node& headline) { headlines_.emplace_back(&headline); }

@@ -103,6 +103,9 @@ class UIManager : public Manager<UIManager> {
   void OnCardGroupClose(UIItemPanel& panel);
   UIItemInfo& CreateItemInfoPanel(const ItemPtr& item, CardUIOption cardOption, int count);
 
+  // Whether cards stand on the flight layer: gained cards in their row or in flight, or a preview.
+  bool ShowsCards() const;
+
   // Opens the mask of this key, if there is one and no other is open.
   void CreateHint(const std::string& key);
   // A hint that is asked for while `headline` shows waits until it has gone, rather than stop time with

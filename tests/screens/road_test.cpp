@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/game_manager.h"
+#include "battle/units/unit.h"
+#include "battle_screen/units/ui_fight_unit.h"
 #include "core/events/event_manager.h"
 #include "core/model/item.h"
 #include "core/text/lang.h"
@@ -121,6 +124,27 @@ TEST_F(RoadTest, ScreensWaitForEveryFlightAndNothingIsLeftBehind) {
   EXPECT_EQ(Chapter().levelIndex, 1);
   EXPECT_EQ(Hub().showCardsT.ChildCount(), 0);
   EXPECT_EQ(Hub().coinT->GetText(), std::to_string(coins + 15));
+}
+
+// The hero's tooltip gives way to the cards that he gains while they rest in their row, and comes back once
+// they have flown into the deck.
+TEST_F(RoadTest, ATooltipLeavesARowOfGainedCardsInSight) {
+  const auto& hero = static_cast<const UIFightUnit&>(*GameManager::GetInstance()->player->uiFightUnit);
+  const auto tooltip = [] { return Hub().infosT.FindChild("Tooltip"); };
+  game.Hover(hero.uiUnitTrigger);
+  game.Run(0.3f);
+  ASSERT_TRUE(tooltip());
+  Flights().ShowRewardCards(SomeCards(4));
+  game.Run(1);
+  ASSERT_EQ(Hub().showCardsT.ChildCount(), 4);
+  for (const Node& card : Hub().showCardsT.Children()) {
+    EXPECT_FALSE(tooltip() && tooltip()->IsActiveInScene() &&
+                 tooltip()->GlobalRect().Overlaps(card.GlobalRect()))
+        << card.name;
+  }
+  AwaitFlights(game);
+  game.Run(0.3f);
+  EXPECT_TRUE(tooltip());
 }
 
 // A deck drawn anew at once is a long row: it overlaps to fit, and every card keeps to the canvas.

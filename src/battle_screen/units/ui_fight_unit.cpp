@@ -90,7 +90,10 @@ UIFightUnit::UIFightUnit(Node& node, UIBattleManager& screen, Unit& shown)
   cursor_.SetActive(false);
   // Even the smallest figure is an easy mark for a finger.
   uiUnitTrigger.Fill({std::min(0.f, (node.size.x - UIBar::kSize.x) / 2), 0});
-  UITrigger::AddTo(uiUnitTrigger).hovered.Add([this](bool hovered) { hovered ? ShowInfos() : HideInfos(); });
+  UITrigger::AddTo(uiUnitTrigger).hovered.Add([this](bool hovered) {
+    yieldedToCards_ = hovered && screen_.hub.ShowsCards();
+    hovered ? ShowInfos() : HideInfos();
+  });
 
   const Vec2 barSize = UIBar::kSize * Vec2{shown.isBoss ? 2.f : 1.f, 1};
   hpBar_->SetBarSize(barSize);
@@ -131,6 +134,14 @@ void UIFightUnit::LateUpdate() {
   if (IsDeadOrGone(unit)) intent_.GetNode().SetActive(false);
   const UIFightItem* held = screen_.GetSelectedUICard();
   if (held) HideInfos();
+  // Cards that the run shows, such as a row of gained cards on its way to the deck, are what the player
+  // looks at: a tooltip would cover them.
+  if (screen_.hub.ShowsCards()) {
+    yieldedToCards_ |= infos_ != nullptr;
+    HideInfos();
+  } else if (std::exchange(yieldedToCards_, false)) {
+    ShowInfos();
+  }
   cursor_.SetActive(canSelect_ && held && held->uiFightUnit == this &&
                     held->itemUIState == ItemUIState::FollowMouse &&
                     held->item->GetSelectType() == SelectType::Unit);
@@ -171,7 +182,7 @@ void UIFightUnit::SetCursor(bool isActive) {
 }
 
 void UIFightUnit::ShowInfos() {
-  if (!infos_ && unit && !screen_.GetSelectedUICard())
+  if (!infos_ && unit && !screen_.GetSelectedUICard() && !screen_.hub.ShowsCards())
     infos_ = &CreateUnitInfo(*unit, GetNode().GlobalRect());
 }
 

@@ -84,6 +84,8 @@ class UIFightUnit : public UnitView, public HoverHandler {
   IntentSign& intent_;
   SpeechBubble& bubble_;
   Ref<Node> infos_;
+  // The tooltip gave way to cards that stand on the flight layer, and comes back once they have gone.
+  bool yieldedToCards_ = false;
   Ref<UIFightItem> playerCard_;
 
   Vec2 bodyOffset_;  // From the unit's feet to its middle, in world units.
