@@ -270,6 +270,55 @@ TEST_F(RoadTest, TheMerchantSellsWhatCanBePaidAndRefills) {
   EXPECT_FALSE(Screens().uiShopPanel);
 }
 
+// What a card of the stall covers: its face, its orb and its price.
+Rect Drawn(const UIItem& card) {
+  Rect drawn = card.GetNode().GlobalRect();
+  for (const char* part : {"Orb", "Tag"}) {
+    const Rect rect = card.GetNode().FindChild(part)->GlobalRect();
+    drawn = drawn.Including(rect.min).Including(rect.max);
+  }
+  return drawn;
+}
+
+// A card grown under the pointer to be read lies whole on the stall, beneath its awning, and leaves the
+// others and their prices in sight; its keywords' tooltip leaves every price in sight.
+TEST(Stall, AGrownCardAndItsTooltipLeaveTheOtherCardsAndPricesInSight) {
+  for (const Resolution window : {Resolution{1920, 1080}, {1440, 1080}, {2400, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    Sandbox game;
+    Service<Window>().SetResolution(window, false);
+    StandAtFirstFork(game);
+    Raise(ResultEvent::Shop);
+    Raise(ResultEvent::ShopWindow);
+    const UIShopPanel& shop = *Screens().uiShopPanel;
+    game.Run(0.5f);
+    const Rect stall = shop.GetNode().GlobalRect();
+    const float awning = game.FindNode("Shop/Awning")->GlobalRect().min.y;
+    std::vector<Rect> prices{game.FindNode("RemovalSlot/Tag")->GlobalRect()};
+    for (const UIItem* card : shop.uiItems) prices.push_back(card->GetNode().FindChild("Tag")->GlobalRect());
+
+    for (const UIItem* hovered : shop.uiItems) {
+      game.Hover(hovered->GetNode());
+      game.Run(0.6f);
+      const Rect grown = Drawn(*hovered);
+      EXPECT_EQ(grown.Intersection(stall), grown) << hovered->GetNode().name;
+      EXPECT_LE(grown.max.y, awning) << hovered->GetNode().name;
+      EXPECT_FALSE(grown.Overlaps(game.FindNode("Shop/Leave")->GlobalRect()));
+      for (const UIItem* other : shop.uiItems) {
+        if (other != hovered)
+          EXPECT_FALSE(grown.Overlaps(Drawn(*other)))
+              << hovered->GetNode().name << " on " << other->GetNode().name;
+      }
+      const Node* tooltip = Hub().infosT.FindChild("Tooltip");
+      for (const Rect& price : prices) {
+        EXPECT_FALSE(tooltip && tooltip->GlobalRect().Overlaps(price)) << hovered->GetNode().name;
+      }
+      game.Leave();
+      game.Run(0.6f);
+    }
+  }
+}
+
 TEST_F(RoadTest, TheBarTakesItsPlaceOnTheShopAndGoesHomeWhenItCloses) {
   Node& bar = Hub().publicInfoT;
   const Rect home = bar.GlobalRect();

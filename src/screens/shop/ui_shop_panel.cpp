@@ -25,12 +25,56 @@ namespace {
 // A full stock and the removal fill two rows exactly.
 constexpr int kColumns = 6;
 constexpr int kRows = 2;
-constexpr float kCardScale = 0.84f;
-constexpr Vec2 kPitch{296, 426};
-constexpr float kGridCentreY = -78;
+// Small enough that a card grown under the pointer, its price included, fits between the other row and the
+// stall's edges.
+constexpr float kCardScale = 0.78f;
+constexpr float kColumnPitch = 296;
+// Between the rows at rest, where the stall is tall enough for a grown card not to need more.
+constexpr float kRowGap = 24;
+// Between a grown card and whatever it must leave whole.
+constexpr float kEdgeGap = 4;
+constexpr float kAwningHeight = 84;
 // Enough to span the widest canvas.
 constexpr int kAwningPieces = 25;
 constexpr float kAwningPitch = 160;
+
+// How far a card reaches above and below its middle, its orb and its tag included.
+struct Reach {
+  float up;
+  float down;
+};
+
+Reach AtRest(float scale) {
+  return {scale * (CardFace::kSize.y / 2 + CardFace::kOrbOverhang),
+          scale * (CardFace::kSize.y / 2 + UIItem::kTagDepth)};
+}
+
+Reach Grown(float scale) {
+  const float grown = UIItem::LargeScaleOf(scale);
+  return {grown * (CardFace::kSize.y / 2 + CardFace::kOrbOverhang),
+          grown * CardFace::kSize.y / 2 + scale * UIItem::kTagDepth};
+}
+
+// The heights of the rows' middles in the stall, from the top row down, between `top` and `bottom`. A card
+// grown in any row reaches neither the rows beside it nor those edges, if the stall is tall enough.
+std::vector<float> RowHeights(int rows, float scale, float top, float bottom) {
+  const Reach rest = AtRest(scale);
+  const Reach grown = Grown(scale);
+  const float tallest = grown.up + grown.down;
+  // The top row's grown card stands on the second row, the last row's stands on the stall's floor.
+  const float highestSecond = top - 2 * kEdgeGap - tallest - rest.up;
+  const float lowestNextToLast = bottom + 2 * kEdgeGap + tallest + rest.down;
+  float pitch = rest.up + rest.down + kRowGap;
+  if (rows > 2) pitch = std::max(pitch, (tallest + rest.up + rest.down + 2 * kEdgeGap) / 2);
+  if (rows == 2) pitch = std::max(pitch, lowestNextToLast - highestSecond);
+  const float span = (rows - 1) * pitch;
+  float middle = (top - rest.up + bottom + rest.down) / 2;
+  if (rows == 2) middle = (lowestNextToLast - pitch / 2 + highestSecond + pitch / 2) / 2;
+  if (rows == 1) middle = (top - grown.up + bottom + grown.down) / 2;
+  std::vector<float> heights;
+  for (int row = 0; row < rows; ++row) heights.push_back(middle + span / 2 - row * pitch);
+  return heights;
+}
 
 }  // namespace
 
@@ -54,14 +98,34 @@ void UIShopPanel::Init(const ItemList& items) {
   const int rows = std::max((slots + kColumns - 1) / kColumns, 1);
   const int columns = std::max((slots + rows - 1) / rows, 1);
   const float fit = std::min(static_cast<float>(kRows) / rows, 1.f);
+  scale_ = kCardScale * fit;
+  const float half = GetNode().Size().y / 2;
+  rowHeights_ = RowHeights(rows, scale_, half - theme::kTopBarHeight - kAwningHeight, -half);
+  columns_ = columns;
   const auto placeOf = [&](int slot) {
-    const int row = slot / columns;
-    return Vec2{slot % columns - (columns - 1) / 2.f, (rows - 1) / 2.f - row} * kPitch * fit;
+    return Vec2{(slot % columns - (columns - 1) / 2.f) * kColumnPitch * fit, rowHeights_[slot / columns]};
   };
 
-  for (const ItemPtr& item : items)
-    AddOffer(item, placeOf(static_cast<int>(uiItems.size())), kCardScale * fit);
-  if (!isDeathShop_) AddRemoval(placeOf(slots - 1), kCardScale * fit);
+  for (const ItemPtr& item : items) AddOffer(item, placeOf(static_cast<int>(uiItems.size())), scale_);
+  if (!isDeathShop_) AddRemoval(placeOf(slots - 1), scale_);
+}
+
+// Below the stall's awning and above the floor, between the rows beside its own.
+Rect UIShopPanel::GrowRoom(int row) const {
+  const Rect stall = GetNode().GlobalRect();
+  const Reach rest = AtRest(scale_);
+  const float middle = stall.Center().y;
+  const int last = static_cast<int>(rowHeights_.size()) - 1;
+  const float top = row > 0 ? middle + rowHeights_[row - 1] - rest.down
+                            : stall.max.y - theme::kTopBarHeight - kAwningHeight;
+  const float bottom = row < last ? middle + rowHeights_[row + 1] + rest.up : stall.min.y;
+  return {{stall.min.x + kEdgeGap, bottom + kEdgeGap}, {stall.max.x - kEdgeGap, top - kEdgeGap}};
+}
+
+// The tops of the prices of the row.
+float UIShopPanel::PricesTop(int row) const {
+  const float tagTop = CardFace::kSize.y / 2 + UIItem::kTagDepth - UIItem::kTagSize.y;
+  return GetNode().GlobalRect().Center().y + rowHeights_[row] - scale_ * tagTop - kEdgeGap;
 }
 
 void UIShopPanel::BuildStall() {
@@ -71,16 +135,17 @@ void UIShopPanel::BuildStall() {
   Image& light = AddPicture(node, "Light", theme::kGlow, {2400, 1300});
   light.color = (isDeathShop_ ? theme::kPlayableGlow : theme::kSpecialGlow).WithAlpha(0.14f);
 
-  Node& awning = node.AddChild("Awning").Sized({0, 84}).Pin(kTop, {0, -theme::kTopBarHeight});
+  Node& awning = node.AddChild("Awning").Sized({0, kAwningHeight}).Pin(kTop, {0, -theme::kTopBarHeight});
   const Sprite cloth{isDeathShop_ ? "ui/shop/awning_death" : "ui/shop/awning"};
   for (int piece = -kAwningPieces / 2; piece <= kAwningPieces / 2; ++piece) {
     AddPicture(awning, "Cloth", cloth).GetNode().At({piece * kAwningPitch, 0});
   }
   AddRibbon(awning, isDeathShop_ ? "ShopDeathTitle" : "ShopTitle").At({0, -10});
-  AddButton(node, "Leave", "ShopLeave", [this] { Close(); }, ButtonStyle::Primary, {280, 88})
+  // Within the awning, where no grown card reaches.
+  AddButton(node, "Leave", "ShopLeave", [this] { Close(); }, ButtonStyle::Primary, {280, kAwningHeight})
       .GetNode()
-      .Pin(kTopRight, {-40, -theme::kTopBarHeight - 8});
-  cardT_ = &node.AddChild("Offers").At({0, kGridCentreY});
+      .Pin(kTopRight, {-40, -theme::kTopBarHeight});
+  cardT_ = &node.AddChild("Offers");
 }
 
 void UIShopPanel::AddOffer(const ItemPtr& item, Vec2 place, float scale) {
@@ -88,6 +153,9 @@ void UIShopPanel::AddOffer(const ItemPtr& item, Vec2 place, float scale) {
   UIItem& slot = UIItem::MakeOf(cardT_->AddChild(fmt::format("Offer{}", index)).At(place), scale);
   slot.index = index;
   slot.clicked.Add([this, &slot] { AskToBuy(slot); });
+  const int row = index / columns_;
+  slot.growRoom = [this, row] { return GrowRoom(row); };
+  slot.tooltipFloor = [this, row] { return PricesTop(row); };
   uiItems.emplace_back(&slot);
   ShowOffer(slot, item);
 }
@@ -150,7 +218,7 @@ void UIShopPanel::BuyEnd(const ItemPtr& item) {
 
   Node& gap = AddPicture(*cardT_, "SoldOut", theme::kWell, CardFace::kSize * slot->normalScale)
                   .GetNode()
-                  .At(node.position);
+                  .At(slot->RestPlace());
   AddLabel(gap, "Label", "ShopSoldOut", theme::kHeading.In(theme::kMuted), {gap.size.x - 40, 60});
   node.Destroy();
   slot = nullptr;

@@ -44,10 +44,16 @@ class UIShopPanel : public Component {
   void ShowOffer(UIItem& slot, const ItemPtr& item);
   void AskToBuy(const UIItem& slot);
   void ColorPrice(Text& label, int price) const;
+  // In canvas units.
+  Rect GrowRoom(int row) const;
+  float PricesTop(int row) const;
 
   bool isDeathShop_;
   int funds_ = std::numeric_limits<int>::max();
   int chooseIndex_ = 0;
+  float scale_ = 1;
+  int columns_ = 1;
+  std::vector<float> rowHeights_;
   Ref<Node> publicOptionT_;
   Ref<Node> shopOptionT_;
   Ref<Node> cardT_;

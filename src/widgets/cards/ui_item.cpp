@@ -48,7 +48,7 @@ UIItem& UIItem::MakeOf(Node& node, float scale) {
 float UIItem::LargeScaleOf(float scale) { return std::max(scale * kHoverGrowth, kReadingScale); }
 
 void UIItem::BuildTag() {
-  tag_ = &AddPicture(GetNode(), "Tag", theme::kPlate, {150, 56}).GetNode().Pin(kBottom, {0, -kTagDepth});
+  tag_ = &AddPicture(GetNode(), "Tag", theme::kPlate, kTagSize).GetNode().Pin(kBottom, {0, -kTagDepth});
   tagIcon_ = &AddPicture(*tag_, "Icon", theme::kCoin, {42, 42});
   tagIcon_->GetNode().Pin(kLeft, {16, 0});
   countT_ = &AddText(*tag_, "Count", {}, theme::kNumber, {124, 48});
@@ -61,6 +61,8 @@ void UIItem::OnDisable() {
   CloseTooltip(info_);
   itemUIState_ = ItemUIState::Normal;
   if (uiItemType != UIItemType::UnScale) GetNode().scale = {normalScale, normalScale};
+  if (restPlace_) GetNode().position = *std::exchange(restPlace_, std::nullopt);
+  KeepTagSteady();
 }
 
 void UIItem::Init(ItemPtr card, int position, UIItemType role, bool showBasic) {
@@ -69,7 +71,11 @@ void UIItem::Init(ItemPtr card, int position, UIItemType role, bool showBasic) {
   index = position;
   uiItemType = role;
   showBasic_ = showBasic;
-  if (role == UIItemType::NormalItem) GetNode().scale = {normalScale, normalScale};
+  if (role == UIItemType::NormalItem) {
+    GetNode().scale = {normalScale, normalScale};
+    if (restPlace_) GetNode().position = *std::exchange(restPlace_, std::nullopt);
+    KeepTagSteady();
+  }
   if (item->itemType != ItemType::Card) return;
 
   const bool locked = item->itemState == ItemState::Lock;
@@ -150,19 +156,61 @@ void UIItem::Enlarge() {
 void UIItem::Shrink() {
   CloseTooltip(info_);
   if (uiItemType == UIItemType::UnScale) return;
-  RestartRoutine("Scale", ScaleTowards(&GetNode(), normalScale, kSizeSpeed));
+  RestartRoutine("Scale", ScaleAndMove(normalScale));
   GetNode().SetSiblingIndex(index);
 }
 
 Routine UIItem::ShowLargeScale() {
-  co_await ScaleTowards(&GetNode(), largeScale, kSizeSpeed);
+  co_await ScaleAndMove(largeScale);
   if (!info_) ShowInfo();
+}
+
+Routine UIItem::ScaleAndMove(float scale) {
+  Node& node = GetNode();
+  if (growRoom && !restPlace_) restPlace_ = node.position;
+  for (;; co_await NextFrame()) {
+    const float next = MoveTowards(node.scale.x, scale, kSizeSpeed * Time::RealDelta());
+    node.scale = {next, next};
+    if (restPlace_) node.position = PlaceAt(next);
+    KeepTagSteady();
+    if (next == scale) break;
+  }
+  if (scale == normalScale) restPlace_.reset();
+}
+
+Vec2 UIItem::PlaceAt(float scale) const {
+  const Node& node = GetNode();
+  if (!restPlace_ || !growRoom || !node.Parent()) return node.position;
+  const Transform parent = node.Parent()->ToGlobal();
+  const float unit = parent.Direction({1, 0}).Length();
+  const Vec2 restCentre = node.GlobalRect().Center() - parent.Direction(node.position - *restPlace_);
+  const float tag = tag_->IsActive() ? normalScale * kTagDepth : 0;
+  const Vec2 half = CardFace::kSize / 2 * scale * unit;
+  const Rect grown{restCentre - Vec2{half.x, half.y + tag * unit},
+                   restCentre + Vec2{half.x, half.y + CardFace::kOrbOverhang * scale * unit}};
+  const Rect room = growRoom();
+  const auto inside = [](float low, float high, float least, float most) {
+    const float shift = high > most ? most - high : 0;
+    return low + shift < least ? least - low : shift;
+  };
+  const Vec2 shift{inside(grown.min.x, grown.max.x, room.min.x, room.max.x),
+                   inside(grown.min.y, grown.max.y, room.min.y, room.max.y)};
+  return *restPlace_ + shift / unit;
+}
+
+void UIItem::KeepTagSteady() {
+  const float scale = GetNode().scale.y;
+  if (scale <= 0) return;
+  const float keep = normalScale / scale;
+  tag_->scale = {keep, keep};
+  tag_->position.y = -kTagDepth * keep;
 }
 
 void UIItem::ShowInfo() {
   const Rect card = GetNode().GlobalRect();
   Node& info = item->itemState == ItemState::Lock ? CreateUnlockCondition(*item, card)
                : keepClear                        ? CreateItemInfos(*item, card, keepClear())
+               : tooltipFloor                     ? CreateItemInfosAbove(*item, card, tooltipFloor())
                                                   : CreateItemInfos(*item, card);
   info_ = &info;
   if (uiItemPanel) StartRoutine(FollowThroughTheGrid(&info));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/model/fwd.h"
 #include "engine/asset_name.h"
@@ -23,8 +24,10 @@ class UIItem : public Component, public HoverHandler, public ClickHandler {
   static UIItem& MakeOf(Node& node, float scale);
   // What a card of that size at rest grows to under the pointer.
   static float LargeScaleOf(float scale);
-  // How far the tag reaches below the card, in the card's own units.
+  // How far the tag reaches below the card at rest, in the card's own units. It keeps its size and its
+  // distance from the card as the card grows: it is read at rest.
   static constexpr float kTagDepth = 60;
+  static constexpr Vec2 kTagSize{150, 56};
 
   // Raised for a card of the role Choose, and for an unlocked one of the role NormalItem.
   Signal<> clicked;
@@ -41,6 +44,12 @@ class UIItem : public Component, public HoverHandler, public ClickHandler {
   // What the keywords' tooltip must leave readable besides the card itself, such as the row that it is
   // compared in; none if unset.
   std::function<Rect()> keepClear;
+  // The lowest that the keywords' tooltip may reach, such as the top of the prices of the card's row; the
+  // canvas's edge if unset.
+  std::function<float()> tooltipFloor;
+  // Where the card, grown under the pointer, lies whole with its tag, in canvas units: it moves as it grows
+  // rather than leave it, and the tag's bottom is the last to give way. Anywhere if unset.
+  std::function<Rect()> growRoom;
 
   // A locked card shows its back. An item that is no card changes nothing of the picture. A card of the
   // role NormalItem is put back to its size at rest.
@@ -61,6 +70,9 @@ class UIItem : public Component, public HoverHandler, public ClickHandler {
   void MoveToDestory(Vec2 targetPos, float stayTime, bool front);
   Routine Move(Vec2 targetPos, float stayTime, bool frontDelay, bool destroy);
 
+  // Its place among its siblings at rest, wherever growing has taken it.
+  Vec2 RestPlace() const { return restPlace_.value_or(GetNode().position); }
+
   CardFace& Face() const;
   Text& CountText() const;
 
@@ -78,10 +90,17 @@ class UIItem : public Component, public HoverHandler, public ClickHandler {
   void Enlarge();
   void Shrink();
   Routine ShowLargeScale();
+  Routine ScaleAndMove(float scale);
+  // The card's place among its siblings for a scale: its place at rest, or nearer the room's middle.
+  Vec2 PlaceAt(float scale) const;
+  // The tag's size and distance from the card stay as they are at rest.
+  void KeepTagSteady();
   void ShowInfo();
   Routine FollowThroughTheGrid(Ref<Node> info);
 
   ItemUIState itemUIState_ = ItemUIState::Normal;
+  // Where the card stands at rest while it grows, shrinks or stays grown.
+  std::optional<Vec2> restPlace_;
   bool showBasic_ = true;
   Ref<CardFace> face_;
   Ref<Node> mark_;

@@ -41,8 +41,8 @@ constexpr std::string_view kNumberColor = "8F9393";
 float Padding(bool tagged) {
   const float grown = UIItem::LargeScaleOf(kCardScale);
   const float above = grown * (CardFace::kSize.y / 2 + CardFace::kOrbOverhang) - kCellSize.y / 2;
-  const float below = grown * (CardFace::kSize.y / 2 + (tagged ? UIItem::kTagDepth : 0)) - kCellSize.y / 2 -
-                      (tagged ? kTagRoom : 0);
+  const float below = grown * CardFace::kSize.y / 2 +
+                      (tagged ? kCardScale * UIItem::kTagDepth - kTagRoom : 0) - kCellSize.y / 2;
   return std::max(above, below) + kEdgeGap;
 }
 

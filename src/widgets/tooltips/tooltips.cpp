@@ -1,6 +1,7 @@
 #include "widgets/tooltips/tooltips.h"
 
 #include <array>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -41,6 +42,8 @@ struct Spot {
   Rect spare = near;
   Flow flow = Flow::Hanging;
   Side side = Side::Right;
+  // How low hanging rows may reach.
+  float floor = -std::numeric_limits<float>::infinity();
 };
 
 Side Other(Side side) { return side == Side::Right ? Side::Left : Side::Right; }
@@ -108,7 +111,8 @@ Node& PlaceInFreeArea(Node& panel, Vec2 corner) {
 // unless that is near the top.
 float ColumnHeight(const Spot& spot, const Rect& room) {
   const float above = std::max(room.max.y - spot.near.min.y, room.Size().y / 2);
-  return spot.flow == Flow::Standing ? std::min(above, room.Size().y) : room.Size().y;
+  if (spot.flow == Flow::Standing) return std::min(above, room.Size().y);
+  return std::min(room.Size().y, spot.near.max.y - std::max(spot.floor, room.min.y));
 }
 
 float RoomBeside(const Rect& spare, Side side, const Rect& room) {
@@ -223,6 +227,10 @@ Node& CreateItemInfos(const Item& item, const Rect& beside, bool towardUp) {
 
 Node& CreateItemInfos(const Item& item, const Rect& beside, const Rect& spare) {
   return Place(AddKeywordRows(NewPanel(), item), {.near = beside, .spare = spare, .flow = Flow::Standing});
+}
+
+Node& CreateItemInfosAbove(const Item& item, const Rect& beside, float floor) {
+  return Place(AddKeywordRows(NewPanel(), item), {.near = beside, .floor = floor});
 }
 
 Node& CreateUnlockCondition(const Item& item, const Rect& beside) {

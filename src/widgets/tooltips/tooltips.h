@@ -22,6 +22,9 @@ Node& CreateItemInfos(const Item& item, const Rect& beside, bool towardUp = fals
 // The same, clear of `spare`, such as a row of cards that the player compares: beside it if there is room,
 // else above it, else below.
 Node& CreateItemInfos(const Item& item, const Rect& beside, const Rect& spare);
+// The same hanging beside it, and no lower than `floor`, such as the prices of a row: the rows stand in
+// further columns instead.
+Node& CreateItemInfosAbove(const Item& item, const Rect& beside, float floor);
 Node& CreateUnlockCondition(const Item& item, const Rect& beside);
 // Any title and text; the title and the icon may be empty.
 Node& CreateTextInfo(const std::string& name, const std::string& desc, const Rect& beside);
