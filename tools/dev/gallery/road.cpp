@@ -1,5 +1,8 @@
 #include "dev/road.h"
 
+#include "battle/game_manager.h"
+#include "battle/units/unit.h"
+#include "battle_screen/units/ui_fight_unit.h"
 #include "core/events/event_manager.h"
 #include "core/model/item.h"
 #include "core/text/text_manager.h"
@@ -67,6 +70,9 @@ void ShootCompendium(Gallery& gallery) {
   UIFlights::GetInstance()->CreateIllustration();
   Settle(gallery, game, "compendium");
   UIItemPanel& grid = *UIManager::GetInstance()->uiItemPanel;
+  game.Hover(grid.WidgetAt(2)->GetNode());
+  Settle(gallery, game, "compendium_top_row");
+  game.Leave();
   ShootATooltipAtTheEdge(gallery, game, grid);
   game.Leave();
   const int last = static_cast<int>(grid.Slots().size()) - 1;
@@ -83,6 +89,9 @@ void ShootPathAndDeck(Gallery& gallery) {
   Settle(gallery, game, "path");
   game.Click("DeckButton");
   Settle(gallery, game, "deck");
+  game.Hover(UIManager::GetInstance()->cardGroup->WidgetAt(1)->GetNode());
+  Settle(gallery, game, "deck_top_row");
+  game.Leave();
   game.Click("DeckButton");
 
   BackPackManager::GetInstance()->SetCoin(25);
@@ -90,6 +99,16 @@ void ShootPathAndDeck(Gallery& gallery) {
   UIFlights::GetInstance()->ShowRemoveCards(SomeCards(1));
   game.Run(0.45f);
   gallery.Shoot("flights");
+}
+
+// The cards that the hero gains, resting in their row while the pointer is on him.
+void ShootGainedCardsBesideTheHero(Gallery& gallery) {
+  Sandbox& game = gallery.NewGame();
+  StandAtFirstFork(game);
+  game.Hover(GameManager::GetInstance()->player->uiFightUnit->GetNode());
+  UIFlights::GetInstance()->ShowRewardCards(SomeCards(4));
+  game.Run(0.6f);
+  gallery.Shoot("flights_beside_the_hero");
 }
 
 void ShootReward(Gallery& gallery) {
@@ -112,6 +131,12 @@ void ShootShops(Gallery& gallery) {
   Settle(gallery, game, "shop_room");
   Raise(ResultEvent::ShopWindow);
   Settle(gallery, game, "shop");
+  // A card of each row that explains a word, under the pointer.
+  game.Hover("Shop/Offer1");
+  Settle(gallery, game, "shop_hover");
+  game.Hover("Shop/Offer7");
+  Settle(gallery, game, "shop_hover_lower");
+  game.Leave();
   game.Click("Shop/Remove");
   ClickSlot(game, 1);
   ClickSlot(game, 8);
@@ -161,6 +186,7 @@ void ShootDialogs(Gallery& gallery) {
 void ShootRoad(Gallery& gallery) {
   ShootCompendium(gallery);
   ShootPathAndDeck(gallery);
+  ShootGainedCardsBesideTheHero(gallery);
   ShootReward(gallery);
   ShootShops(gallery);
   ShootDialogs(gallery);
