@@ -61,7 +61,8 @@ std::vector<float> RowHeights(int rows, float scale, float top, float bottom) {
   const Reach rest = AtRest(scale);
   const Reach grown = Grown(scale);
   const float tallest = grown.up + grown.down;
-  // The top row's grown card stands on the second row, the last row's stands on the stall's floor.
+  // How high the second row may stand for a card grown in the first to fit above it, and how low the row
+  // before the last may stand for a card grown in the last to fit beneath it.
   const float highestSecond = top - 2 * kEdgeGap - tallest - rest.up;
   const float lowestNextToLast = bottom + 2 * kEdgeGap + tallest + rest.down;
   float pitch = rest.up + rest.down + kRowGap;
@@ -69,7 +70,7 @@ std::vector<float> RowHeights(int rows, float scale, float top, float bottom) {
   if (rows == 2) pitch = std::max(pitch, lowestNextToLast - highestSecond);
   const float span = (rows - 1) * pitch;
   float middle = (top - rest.up + bottom + rest.down) / 2;
-  if (rows == 2) middle = (lowestNextToLast - pitch / 2 + highestSecond + pitch / 2) / 2;
+  if (rows == 2) middle = (lowestNextToLast + highestSecond) / 2;
   if (rows == 1) middle = (top - grown.up + bottom + grown.down) / 2;
   std::vector<float> heights;
   for (int row = 0; row < rows; ++row) heights.push_back(middle + span / 2 - row * pitch);
