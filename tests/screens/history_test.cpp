@@ -179,6 +179,32 @@ TEST(History, TheModifiersStandClearOfTheTotalsAtAnyShape) {
   }
 }
 
+// However long a card's name, shrunk to fit its line, it stops well short of the mark of its rarity.
+TEST(History, ALinesNameKeepsClearOfItsRarity) {
+  Sandbox game;
+  Novice(game).FinishRun(kWarden, 0, GameOverState::Fail);
+  auto& deck =
+      ArchiveManager::GetInstance()->GetHistoryArchives().front()->backPackDB->backPacks.front().itemDatas;
+  for (const Item& card : ItemDB::LoadDB().items) deck.push_back({.itemID = card.ID});
+  game.Click("MainMenu/History");
+
+  constexpr float kLeastGap = 8;
+  RecycledList& list = *game.Reach("Deck/Cards").Get<RecycledList>();
+  float narrowest = std::numeric_limits<float>::infinity();
+  for (int slot = 0; slot < list.Count(); slot += 9) {
+    list.Reveal(slot);
+    game.Step();
+    for (const UICardData* line : list.GetNode().GetAllActive<UICardData>()) {
+      const Node& name = *line->GetNode().FindChild("Name");
+      const float scale = name.GlobalRect().Size().x / name.size.x;
+      const float written = name.GlobalRect().min.x + name.Get<Text>()->FittedSize().x * scale;
+      narrowest =
+          std::min(narrowest, (line->GetNode().FindChild("Rarity")->GlobalRect().min.x - written) / scale);
+    }
+  }
+  EXPECT_GE(narrowest, kLeastGap);
+}
+
 // The counter of pages stands in the middle of the window, under the title.
 TEST(History, ThePageCounterIsCentred) {
   Sandbox game;

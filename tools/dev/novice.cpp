@@ -80,12 +80,16 @@ const UIMask& Novice::AwaitHint() {
 }
 
 void Novice::FinishRun(int hero, int steps, GameOverState outcome,
-                       const std::vector<AttributeType>& modifiers) {
+                       const std::vector<AttributeType>& modifiers, std::optional<int> rootSeed) {
   std::vector<AttributeUIData> chosen = ModifierDB::LoadDB().GetAll();
   std::erase_if(chosen, [&](const AttributeUIData& row) {
     return std::ranges::count(modifiers, row.attributeType) == 0;
   });
-  RandomManager::GetInstance()->CreateRandomSeed();
+  if (rootSeed) {
+    RandomManager::GetInstance()->SetRandomSeed(*rootSeed, {});
+  } else {
+    RandomManager::GetInstance()->CreateRandomSeed();
+  }
   ArchiveManager::GetInstance()->SetAttributeData(std::move(chosen));
   ArchiveManager::GetInstance()->CreateNewArchive(ArchiveType::Player, hero, 1, 1);
   game_.Await("the first chapter", IsInChapter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,9 +33,9 @@ class Novice {
   void Dismiss() { game_.Click("Hint/Dismiss"); }
 
   // Plays a run, and returns to the menu. If he lives to step `steps` of a chapter, he is handed the win
-  // there, or dawdles until he is dead.
-  void FinishRun(int hero, int steps, GameOverState outcome,
-                 const std::vector<AttributeType>& modifiers = {});
+  // there, or dawdles until he is dead. The run's root seed is drawn afresh unless `rootSeed` is given.
+  void FinishRun(int hero, int steps, GameOverState outcome, const std::vector<AttributeType>& modifiers = {},
+                 std::optional<int> rootSeed = {});
 
   // Null while no mask is open.
   static const UIMask* OpenMask();

@@ -13,6 +13,15 @@ namespace tavrin {
 namespace {
 
 constexpr Vec2 kHalfGap{3, 2};
+constexpr float kArtLeft = 11;
+constexpr Vec2 kArtSize{68, 52};
+constexpr float kNameLeft = 87;
+constexpr float kRarityRight = 14;
+constexpr Vec2 kRaritySize{34, 34};
+// A long name is shrunk to fit its line, and still keeps this far from the mark of its rarity.
+constexpr float kNameGap = 12;
+constexpr float kNameWidth =
+    UICardData::kCellSize.x - 2 * kHalfGap.x - kNameLeft - kNameGap - kRaritySize.x - kRarityRight;
 constexpr float kPreviewScale = 1.1f;
 constexpr Vec2 kPreviewSize = CardFace::kSize * kPreviewScale;
 // From the middle of the line to the middle of the card that stands beside it.
@@ -46,13 +55,13 @@ UICardData& UICardData::MakeOf(Node& cell, const Node& bounds) {
   Node& line = plate.GetNode().Fill(kHalfGap);
   auto& row = cell.Add<UICardData>();
   row.bounds_ = &bounds;
-  row.artI_ = &AddPicture(line, "Art", {}, {68, 52});
-  row.artI_->GetNode().Pin(kLeft, {11, 0});
-  row.iconI_ = &AddPicture(line, "Rarity", {}, {34, 34});
-  row.iconI_->GetNode().Pin(kRight, {-14, 0});
-  row.nameT_ = &AddText(line, "Name", {}, theme::kBody, {220, 38});
+  row.artI_ = &AddPicture(line, "Art", {}, kArtSize);
+  row.artI_->GetNode().Pin(kLeft, {kArtLeft, 0});
+  row.iconI_ = &AddPicture(line, "Rarity", {}, kRaritySize);
+  row.iconI_->GetNode().Pin(kRight, {-kRarityRight, 0});
+  row.nameT_ = &AddText(line, "Name", {}, theme::kBody, {kNameWidth, 38});
   row.nameT_->style.align = kLeft;
-  row.nameT_->GetNode().Pin(kLeft, {87, 0});
+  row.nameT_->GetNode().Pin(kLeft, {kNameLeft, 0});
 
   UITrigger::AddTo(cell, [&row] { return &row.ShowItem(); }).hovered.Add([&plate](bool hovered) {
     plate.sprite = hovered ? theme::kPlateLit : theme::kPlate;

@@ -3,6 +3,7 @@
 #include "battle/cards/card_manager.h"
 #include "battle/game_manager.h"
 #include "battle/units/camp_manager.h"
+#include "battle/units/unit_view.h"
 #include "battle_screen/cards/ui_fight_item.h"
 #include "battle_screen/ui_battle_manager.h"
 #include "battle_screen/units/ui_fight_unit.h"
@@ -216,6 +217,13 @@ void ShootTheDeath(Gallery& gallery) {
   Hero().Say("PopupDesc12");
   game.Run(0.5f);
   gallery.Shoot("battle_with_the_death");
+
+  // Numbers rise from the hero while he speaks, and a buff's name from the Death under his health.
+  for (const float blow : {4.f, 12.f}) Hero().ShowDamage(blow, kDamageColor);
+  Unit& death = *CampManager::GetInstance()->bossDeath;
+  Afflict(death, BuffType::Buff, death.buffs.size() + 1);
+  game.Run(0.35f);
+  gallery.Shoot("battle_rising_numbers");
 }
 
 // The cards that stand beside a hero: the copy of his last play, and a card he kept back to fire as his
@@ -240,6 +248,10 @@ void ShootTheHerosCards(Gallery& gallery) {
   Settle(game);
   gallery.Shoot("battle_kept_card");
   const ItemPtr kept = BattleHands::HeroCard();
+  game.Hover(kept->uiFightItem->GetNode());
+  game.Run(0.5f);
+  gallery.Shoot("battle_kept_card_hovered");
+  game.Leave();
   const Vec2 start = *game.PointOn(kept->uiFightItem->GetNode());
   game.MoveTo(start);
   game.Press();

@@ -24,6 +24,8 @@ namespace {
 
 // Its second choice names the curse that it gives.
 constexpr int kSaintWithHerHandOut = 123;
+// Its last choice gains a card at random.
+constexpr int kPerpetualStew = 112;
 
 void Raise(ResultEvent resultEvent, int value = 0) { EventManager::ResultEvent(resultEvent, value); }
 
@@ -179,6 +181,13 @@ void ShootDialogs(Gallery& gallery) {
   Settle(gallery, game, "dialog_named_card");
   UIRunScreens::GetInstance()->CloseDialogPanel(saint);
   game.Step();
+
+  // A choice that gains a card at random: the card is shown on its way to the deck.
+  EventManager::Dialog(kPerpetualStew, DialogState::Start);
+  game.Run(0.5f);
+  game.Click("Dialog/Choice2");
+  game.Run(0.45f);
+  gallery.Shoot("dialog_random_card");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@ namespace {
 constexpr int kWarden = 86;
 constexpr int kHerbalist = 88;
 constexpr int kWholeRoad = 100;
+// A road that the warden walks to its end, past all three bosses.
+constexpr int kSeedOfAWholeRoad = 57071;
 constexpr int kHelpPages = 5;
 constexpr float kSettleSeconds = 0.4f;
 
@@ -57,7 +59,7 @@ void ShootHistory(Gallery& gallery) {
   ShootSettled(gallery, game, "history_wins");
 
   game.Click("RunHistory/Close");
-  novice.FinishRun(kWarden, kWholeRoad, GameOverState::Win);
+  novice.FinishRun(kWarden, kWholeRoad, GameOverState::Win, {}, kSeedOfAWholeRoad);
   game.Click("MainMenu/History");
   ShootSettled(gallery, game, "history_whole_run");
 }
