@@ -120,7 +120,11 @@ void Renderer::Draw(const DrawList& list, bool intoWindow) {
 
   const StillBackdrop::Plan plan = still_.Next(list);
   if (plan.redraw) DrawBackdrop(list, first, plan.batches);
-  if (intoWindow && shown_.Kept()) return DrawChanges(list, first, plan.batches, windowDamage_);
+  if (intoWindow && shown_.Kept()) {
+    // The window holds the frame, and a texture for it would only take room until the window is doubted.
+    frame_.reset();
+    return DrawChanges(list, first, plan.batches, windowDamage_);
+  }
 
   // Copying a whole picture costs about as much as drawing a layer of it.
   const SDL_Texture* const lastFrame = frame_.get();
