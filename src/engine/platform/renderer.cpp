@@ -1,5 +1,9 @@
 #include "engine/platform/renderer.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/draw/painter.h"
 #include "engine/engine.h"
 
@@ -34,6 +38,15 @@ std::string GraphicsRenderer(SDL_Renderer* renderer) {
   return name ? reinterpret_cast<const char*>(name) : "";
 }
 
+// A software rasteriser's scratch space for a busy frame, and the pictures that a sprite is read into, are
+// freed when they have served, but the allocator keeps the memory: a game that had drawn one busy frame
+// would go on holding as much. What is free is handed back to the system.
+void ReturnFreeMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 SDL_Rect ToSdl(const Rect& clip, float windowHeight) {
   const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
   const int left = pixel(clip.min.x);
@@ -60,6 +73,10 @@ void Renderer::Present(const DrawList& list) {
   Draw(list, /*intoWindow=*/true);
   SDL_RenderPresent(renderer_.get());
   shownAny_ = true;
+  if (++presentsSinceReturn_ == kPresentsBetweenReturns) {
+    presentsSinceReturn_ = 0;
+    ReturnFreeMemory();
+  }
 }
 
 // Where the window keeps its picture, the dots are all that is seen of the test, and the next frame covers

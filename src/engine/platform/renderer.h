@@ -69,6 +69,9 @@ class Renderer {
   Textures::Choice SourceOf(const DrawList::Batch& batch) const;
   SDL_BlendMode SdlBlend(BlendMode blend) const;
 
+  // About once a second.
+  static constexpr int kPresentsBetweenReturns = 60;
+
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   // False only on SDL's software renderer, which cannot blend premultiplied colours.
   bool premultiplied_;
@@ -83,6 +86,7 @@ class Renderer {
   Damage frameDamage_;
   ShownPicture shown_;
   bool shownAny_ = false;
+  int presentsSinceReturn_ = 0;
   Damage windowDamage_;
   std::vector<const SpriteInfo*> sprites_;
   std::vector<SDL_Vertex> vertices_;
