@@ -1,4 +1,5 @@
 #include <fstream>
+#include <random>
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -154,10 +155,34 @@ TEST_F(DrawListTest, OnlyWhereSomethingHasChangedIsDrawnAgain) {
   }
   EXPECT_LE(area(changed), 2 * 4 * Damage::kTile * Damage::kTile) << "two places, of four tiles at most";
 
-  for (int i = 0; i < 40; ++i) {
-    canvas.AddChild("speck").At({i * 47.f - 900, i * 23.f - 450}).Sized({4, 4}).Add<Image>();
+  // Scattered and of all sizes: joined so that they fit the count, the bounds of two would reach into others.
+  std::vector<Rect> specks;
+  std::mt19937 random(16);
+  const auto uniform = [&](float low, float high) {
+    return std::uniform_real_distribution(low, high)(random);
+  };
+  for (int i = 0; i < 100; ++i) {
+    Node& speck = canvas.AddChild("speck")
+                      .At({uniform(-900, 900), uniform(-500, 500)})
+                      .Sized({uniform(4, 120), uniform(4, 120)});
+    speck.Add<Image>();
+    specks.push_back(speck.GlobalRect().Intersection({{}, kLayoutSize}));
   }
-  EXPECT_LE(damage.Next(Paint()).size(), Damage::kMostRects);
+  const std::vector<Rect> scattered = damage.Next(Paint());
+  EXPECT_LE(scattered.size(), Damage::kMostRects);
+  for (std::size_t a = 0; a < scattered.size(); ++a) {
+    for (std::size_t b = a + 1; b < scattered.size(); ++b) {
+      EXPECT_FALSE(ShareAnyPixel(scattered[a], scattered[b]))
+          << "each layer is drawn over all of them at once";
+    }
+  }
+  for (const Rect& speck : specks) {
+    float covered = 0;
+    for (const Rect& rect : scattered) {
+      if (ShareAnyPixel(rect, speck)) covered += area({rect.Intersection(speck)});
+    }
+    EXPECT_FLOAT_EQ(covered, area({speck})) << speck.min.x << " " << speck.min.y;
+  }
   damage.Forget();
   EXPECT_EQ(area(damage.Next(Paint())), window);
 }
@@ -279,6 +304,23 @@ TEST_F(PictureTest, AKeptBackdropShowsWhatItStandsFor) {
   camera.position.x = 3;
   EXPECT_THAT(Seen({}), Near(kBlue));
   EXPECT_THAT(Seen({-300, 0}), Near(lit));
+}
+
+TEST_F(PictureTest, ChangesInSeveralPlacesAreDrawnOverWithAllThatLiesAboveThem) {
+  AddImage(canvas, kLayoutSize, kBlack);
+  Image& left = AddImage(canvas, {100, 100}, kRed);
+  left.GetNode().position = {-600, 0};
+  Image& right = AddImage(canvas, {100, 100}, kRed);
+  right.GetNode().position = {600, 200};
+  AddImage(canvas, kLayoutSize, kBlue.WithAlpha(0.5f));
+  EXPECT_THAT(Seen({-600, 0}), Near(Color{0.5f, 0, 0.5f}));
+  for (const Color color : {kGreen, kRed}) {
+    left.color = right.color = color;
+    const Color veiled{color.r / 2, color.g / 2, 0.5f};
+    EXPECT_THAT(Seen({-600, 0}), Near(veiled));
+    EXPECT_THAT(Seen({600, 200}), Near(veiled));
+    EXPECT_THAT(Seen({0, -300}), Near(Color{0, 0, 0.5f})) << "untouched between them";
+  }
 }
 
 TEST_F(PictureTest, AnImageIsMirroredFilledSlicedAndKeptInShape) {

@@ -43,7 +43,13 @@ std::uint64_t HashOf(std::uint64_t hash, const DrawList::Point& point) {
 
 float Area(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
+Rect Joined(const Rect& a, const Rect& b) { return a.Including(b.min).Including(b.max); }
+
 }  // namespace
+
+bool ShareAnyPixel(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 const std::vector<Rect>& Damage::Next(const DrawList& list, std::size_t first) {
   if (list.size != size_) {
@@ -147,13 +153,28 @@ void Damage::Join() {
     float waste = INFINITY;
     for (std::size_t a = 0; a < rects_.size(); ++a) {
       for (std::size_t b = a + 1; b < rects_.size(); ++b) {
-        const Rect joined = rects_[a].Including(rects_[b].min).Including(rects_[b].max);
-        const float added = Area(joined) - Area(rects_[a]) - Area(rects_[b]);
+        const float added = Area(Joined(rects_[a], rects_[b])) - Area(rects_[a]) - Area(rects_[b]);
         if (added < waste) std::tie(waste, best, other) = std::tuple(added, a, b);
       }
     }
-    rects_[best] = rects_[best].Including(rects_[other].min).Including(rects_[other].max);
+    rects_[best] = Joined(rects_[best], rects_[other]);
     rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(other));
+    Absorb(best);
+  }
+}
+
+// Whatever overlaps the rectangle joins it, until it overlaps nothing.
+void Damage::Absorb(std::size_t grown) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < rects_.size(); ++i) {
+      if (i == grown || !ShareAnyPixel(rects_[i], rects_[grown])) continue;
+      rects_[grown] = Joined(rects_[grown], rects_[i]);
+      rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
+      if (i < grown) --grown;
+      joined = true;
+      break;
+    }
   }
 }
 

@@ -19,7 +19,8 @@ class Damage {
 
   // The rectangles, in pixels from the window's bottom left, in which this list's picture differs from the
   // last one's: all of the window for the first list, at a new size or after Forget. Batches before `first`
-  // are hidden and count for nothing.
+  // are hidden and count for nothing. No two of them share a pixel, so that each layer may be drawn over all
+  // of them before the next.
   const std::vector<Rect>& Next(const DrawList& list, std::size_t first = 0);
   // Where each batch of the last list may draw; empty for one that draws nothing.
   const std::vector<Rect>& BatchBounds() const { return bounds_; }
@@ -29,6 +30,7 @@ class Damage {
  private:
   void Hash(const DrawList& list, std::size_t first);
   void Join();
+  void Absorb(std::size_t grown);
 
   Vec2 size_;
   int columns_ = 0;
@@ -38,5 +40,8 @@ class Damage {
   std::vector<Rect> bounds_;
   std::vector<Rect> rects_;
 };
+
+// Whether the two rectangles share any pixel; touching edges share none.
+bool ShareAnyPixel(const Rect& a, const Rect& b);
 
 }  // namespace tavrin

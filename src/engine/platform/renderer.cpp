@@ -1,5 +1,9 @@
 #include "engine/platform/renderer.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/draw/painter.h"
 #include "engine/engine.h"
 
@@ -34,6 +38,15 @@ std::string GraphicsRenderer(SDL_Renderer* renderer) {
   return name ? reinterpret_cast<const char*>(name) : "";
 }
 
+// A software rasteriser's scratch space for a busy frame, and the pictures that a sprite is read into, are
+// freed when they have served, but the allocator keeps the memory: a game that had drawn one busy frame
+// would go on holding as much. What is free is handed back to the system.
+void ReturnFreeMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 SDL_Rect ToSdl(const Rect& clip, float windowHeight) {
   const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
   const int left = pixel(clip.min.x);
@@ -60,6 +73,10 @@ void Renderer::Present(const DrawList& list) {
   Draw(list, /*intoWindow=*/true);
   SDL_RenderPresent(renderer_.get());
   shownAny_ = true;
+  if (++presentsSinceReturn_ == kPresentsBetweenReturns) {
+    presentsSinceReturn_ = 0;
+    ReturnFreeMemory();
+  }
 }
 
 // Where the window keeps its picture, the dots are all that is seen of the test, and the next frame covers
@@ -120,7 +137,11 @@ void Renderer::Draw(const DrawList& list, bool intoWindow) {
 
   const StillBackdrop::Plan plan = still_.Next(list);
   if (plan.redraw) DrawBackdrop(list, first, plan.batches);
-  if (intoWindow && shown_.Kept()) return DrawChanges(list, first, plan.batches, windowDamage_);
+  if (intoWindow && shown_.Kept()) {
+    // The window holds the frame, and a texture for it would only take room until the window is doubted.
+    frame_.reset();
+    return DrawChanges(list, first, plan.batches, windowDamage_);
+  }
 
   // Copying a whole picture costs about as much as drawing a layer of it.
   const SDL_Texture* const lastFrame = frame_.get();
@@ -140,32 +161,40 @@ void Renderer::Clear() {
 }
 
 void Renderer::DrawBatches(const DrawList& list, std::size_t begin, std::size_t end) {
-  for (std::size_t i = begin; i < end; ++i) DrawBatch(list, list.batches[i], list.IndicesOf(i));
+  for (std::size_t i = begin; i < end; ++i) DrawBatch(list, i);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
+// Layer by layer over all the areas that have changed, from the backdrop where there is one, so that each
+// texture is taken up once a frame: a software rasteriser keeps a copy of its whole state for each change,
+// which would otherwise be made for every area again.
 void Renderer::DrawChanges(const DrawList& list, std::size_t first, std::size_t kept, Damage& damage) {
-  for (const Rect& area : damage.Next(list, first)) DrawArea(list, area, first, kept, damage.BatchBounds());
-}
-
-// Draws all that reaches the area, from the backdrop where there is one.
-void Renderer::DrawArea(const DrawList& list, const Rect& area, std::size_t first, std::size_t kept,
-                        const std::vector<Rect>& bounds) {
   SDL_Renderer* renderer = renderer_.get();
-  const SDL_Rect pixels = ToSdl(area, list.size.y);
-  SDL_RenderSetClipRect(renderer, &pixels);
-  std::size_t next = first;
+  const std::vector<Rect>& areas = damage.Next(list, first);
+  if (areas.empty()) return;
   if (kept > first) {
     SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, backdrop_.get(), &pixels, &pixels);
-    next = kept;
   } else {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer, &pixels);
   }
-  for (std::size_t i = next; i < list.batches.size(); ++i) {
-    if (bounds[i].Overlaps(area)) DrawBatch(list, list.batches[i], list.IndicesOf(i), &area);
+  for (const Rect& area : areas) {
+    const SDL_Rect pixels = ToSdl(area, list.size.y);
+    SDL_RenderSetClipRect(renderer, &pixels);
+    if (kept > first) {
+      SDL_RenderCopy(renderer, backdrop_.get(), &pixels, &pixels);
+    } else {
+      SDL_RenderFillRect(renderer, &pixels);
+    }
+  }
+  const std::vector<Rect>& bounds = damage.BatchBounds();
+  std::vector<Rect>& reached = areasReached_;
+  for (std::size_t i = std::max(first, kept); i < list.batches.size(); ++i) {
+    reached.clear();
+    for (const Rect& area : areas) {
+      if (bounds[i].Overlaps(area)) reached.push_back(area);
+    }
+    if (!reached.empty()) DrawBatch(list, i, reached);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }
@@ -247,28 +276,15 @@ bool Renderer::Reaches(std::span<const int> triangle, const SDL_Rect& clip) cons
          bottom > static_cast<float>(clip.y) && top < static_cast<float>(clip.y + clip.h);
 }
 
-void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices,
-                         const Rect* within) {
+void Renderer::DrawBatch(const DrawList& list, std::size_t index, std::span<const Rect> areas) {
+  const DrawList::Batch& batch = list.batches[index];
   const DrawList::Material& material = batch.material;
-  const Rect clipped = within ? material.clip.Intersection(*within) : material.clip;
-  const SDL_Rect clip = ToSdl(clipped, list.size.y);
-  if (SDL_RectEmpty(&clip)) return;
-  SDL_RenderSetClipRect(renderer_.get(), !within && material.clip.Size() == list.size ? nullptr : &clip);
-
+  const std::span<const int> indices = list.IndicesOf(index);
+  if (indices.empty()) return;
   // SDL checks every vertex that it is handed, so it gets those of this batch alone, and within an area only
   // the triangles that reach it.
   const auto [first, last] = std::ranges::minmax(indices);
   const auto vertices = std::span(vertices_).subspan(first, last - first + 1);
-  indices_.clear();
-  for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-    const auto triangle = indices.subspan(corner, 3);
-    if (within && !Reaches(triangle, clip)) continue;
-    for (const int index : triangle) indices_.push_back(index - first);
-  }
-  if (indices_.empty()) return;
-  const auto [lowest, highest] = std::ranges::minmax(indices_);
-  const auto used = vertices.subspan(lowest, highest - lowest + 1);
-  for (int& index : indices_) index -= lowest;
 
   const Textures::Choice source = SourceOf(batch);
   // Not blending is what makes a sky cheap where there is no graphics card.
@@ -281,8 +297,27 @@ void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std
   } else {
     SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
   }
-  SDL_RenderGeometry(renderer_.get(), source.texture, used.data(), static_cast<int>(used.size()),
-                     indices_.data(), static_cast<int>(indices_.size()));
+
+  const auto draw = [&](const Rect* within) {
+    const Rect clipped = within ? material.clip.Intersection(*within) : material.clip;
+    const SDL_Rect clip = ToSdl(clipped, list.size.y);
+    if (SDL_RectEmpty(&clip)) return;
+    indices_.clear();
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+      const auto triangle = indices.subspan(corner, 3);
+      if (within && !Reaches(triangle, clip)) continue;
+      for (const int index : triangle) indices_.push_back(index - first);
+    }
+    if (indices_.empty()) return;
+    const auto [lowest, highest] = std::ranges::minmax(indices_);
+    const auto used = vertices.subspan(lowest, highest - lowest + 1);
+    for (int& index : indices_) index -= lowest;
+    SDL_RenderSetClipRect(renderer_.get(), !within && material.clip.Size() == list.size ? nullptr : &clip);
+    SDL_RenderGeometry(renderer_.get(), source.texture, used.data(), static_cast<int>(used.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+  };
+  if (areas.empty()) return draw(nullptr);
+  for (const Rect& area : areas) draw(&area);
 }
 
 }  // namespace tavrin

@@ -50,8 +50,6 @@ class Renderer {
   void Draw(const DrawList& list, bool intoWindow);
   // Draws again only where the picture has changed since the target showed the last list that `damage` saw.
   void DrawChanges(const DrawList& list, std::size_t first, std::size_t kept, Damage& damage);
-  void DrawArea(const DrawList& list, const Rect& area, std::size_t first, std::size_t kept,
-                const std::vector<Rect>& bounds);
   // Finds out whether the window still holds the picture that it last showed, by showing two faint dots in
   // a corner over it.
   void TestShownPicture();
@@ -61,8 +59,8 @@ class Renderer {
   void DrawBackdrop(const DrawList& list, std::size_t begin, std::size_t end);
   void LoadTextures(const DrawList& list);
   void ConvertPoints(const DrawList& list);
-  void DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const int> indices,
-                 const Rect* within = nullptr);
+  // Whole, or else within each of the areas, which share no pixel.
+  void DrawBatch(const DrawList& list, std::size_t index, std::span<const Rect> areas = {});
   // Whether the triangle's bounds reach into the rectangle.
   bool Reaches(std::span<const int> triangle, const SDL_Rect& clip) const;
   // A texture to draw into, which is made again if it is missing or of another size.
@@ -70,6 +68,9 @@ class Renderer {
   std::size_t FirstVisibleBatch(const DrawList& list) const;
   Textures::Choice SourceOf(const DrawList::Batch& batch) const;
   SDL_BlendMode SdlBlend(BlendMode blend) const;
+
+  // About once a second.
+  static constexpr int kPresentsBetweenReturns = 60;
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   // False only on SDL's software renderer, which cannot blend premultiplied colours.
@@ -85,10 +86,12 @@ class Renderer {
   Damage frameDamage_;
   ShownPicture shown_;
   bool shownAny_ = false;
+  int presentsSinceReturn_ = 0;
   Damage windowDamage_;
   std::vector<const SpriteInfo*> sprites_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<Rect> areasReached_;
 };
 
 }  // namespace tavrin
