@@ -90,6 +90,17 @@ TEST_F(UnitWidget, RisingTextsLeaveTheBubbleAndTheDeathsHealthReadable) {
     return bubble.IsActiveInScene() ? bubble.GlobalRect() : Rect{};
   }));
 
+  // A line said while a number is already rising keeps it beneath the bubble too.
+  battle.Run(2);
+  hero.HideDialog();
+  hero.ShowDamage("4", kDamageColor);
+  battle.Run(0.3f);
+  hero.ShowDialog("I hear a second pair of footsteps.", false);
+  EXPECT_FALSE(AnyTextTouches(battle, [&] {
+    const Node& bubble = *battle.FindNode("Speech/Bubble");
+    return bubble.IsActiveInScene() ? bubble.GlobalRect() : Rect{};
+  }));
+
   CampManager::GetInstance()->CreateDeath();
   UnitView& death = *CampManager::GetInstance()->bossDeath->uiFightUnit;
   death.ShowDamage("9", kDamageColor);

@@ -110,7 +110,7 @@ TEST_F(DrawListTest, TheBackdropIsKeptWhileItStandsStillAndRedrawnWhenTheCameraO
   const auto next = [&] {
     cursor.position.x += 1;
     driver.Step();
-    const auto [batches, redraw] = backdrop.Next(Paint());
+    const auto [batches, redraw] = backdrop.Next(Paint(), 0);
     return Plan(batches, redraw);
   };
   const auto settle = [&] {
@@ -321,6 +321,24 @@ TEST_F(PictureTest, ChangesInSeveralPlacesAreDrawnOverWithAllThatLiesAboveThem) 
     EXPECT_THAT(Seen({600, 200}), Near(veiled));
     EXPECT_THAT(Seen({0, -300}), Near(Color{0, 0, 0.5f})) << "untouched between them";
   }
+}
+
+// A full-window screen over a landscape that stands still, as a shop over the road: whatever changes on the
+// screen, the landscape must be there again when the screen closes.
+TEST_F(PictureTest, ALandscapeKeptBehindACoveringScreenShowsWhenTheScreenCloses) {
+  Node& world = engine.GetStage().World();
+  world.AddChild("camera").Add<Camera>();
+  AddImage(world, {30, 30}, kBlue);
+  AddImage(world, {2, 2}, kRed).blend = BlendMode::Add;
+  Node& cover = AddImage(canvas, kLayoutSize, kGreen).GetNode();
+  Node& mark = AddImage(canvas, {50, 50}, kGreen).GetNode();
+  for (int frame = 0; frame < 5; ++frame) {
+    mark.position.x += 100;
+    EXPECT_THAT(Seen({-300, 0}), Near(kGreen)) << frame;
+  }
+  cover.SetActive(false);
+  EXPECT_THAT(Seen({-300, 0}), Near(kBlue));
+  EXPECT_THAT(Seen({}), Near(Color{1, 0, 1}));
 }
 
 TEST_F(PictureTest, AnImageIsMirroredFilledSlicedAndKeptInShape) {

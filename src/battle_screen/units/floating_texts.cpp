@@ -97,10 +97,20 @@ void UIDamage::Update() {
   node.alpha = Clamp01((kLifeSeconds - age_) / kFadeSeconds);
   const float swell = Clamp01(1 - std::abs(age_ * kSizeSpeed - 1));
   node.scale = Vec2{1, 1} * (1 + swell * Swell(isDamage_));
-  node.position.y = std::min(node.position.y, ceiling_ - HalfHeight(isDamage_) * node.scale.y);
+  StayUnderCeiling();
   if (age_ < kLifeSeconds) return;
   ticket_.reset();
   node.SetActive(false);
+}
+
+void UIDamage::LowerCeiling(float ceiling) {
+  ceiling_ = std::min(ceiling_, ceiling);
+  StayUnderCeiling();
+}
+
+void UIDamage::StayUnderCeiling() {
+  Node& node = GetNode();
+  node.position.y = std::min(node.position.y, ceiling_ - HalfHeight(isDamage_) * node.scale.y);
 }
 
 void FloatingTexts::Show(FloatingText text, Vec2 position) {
@@ -113,6 +123,18 @@ void FloatingTexts::Show(FloatingText text, Vec2 position) {
     idle = pool.emplace(pool.end(), &node.Add<UIDamage>(node, text.isDamage));
   }
   (*idle)->Init(std::move(text), position);
+}
+
+void FloatingTexts::KeepBelow(const Rect& area) {
+  for (auto* pool : {&loopDamages_, &loopBuffHints_}) {
+    for (UIDamage* text : *pool) {
+      const Node& node = text->GetNode();
+      if (!node.IsActive()) continue;
+      const Rect drawn = node.FindChild("Info")->GlobalRect();
+      const bool beneath = drawn.max.x > area.min.x && drawn.min.x < area.max.x && drawn.min.y < area.max.y;
+      if (beneath) text->LowerCeiling(area.min.y);
+    }
+  }
 }
 
 void FloatingTexts::Clear() {

@@ -44,8 +44,12 @@ class UIDamage : public Component {
   static float HalfHeight(bool isDamage);
   // How far below its starting point the text's lower edge ever reaches, as it swells while it rises.
   static float Sag(bool isDamage);
+  // Lets the text rise no higher than `ceiling`, and brings it down at once if it is higher already.
+  void LowerCeiling(float ceiling);
 
  private:
+  void StayUnderCeiling();
+
   Image& iconI_;
   Text& infoT_;
   bool isDamage_;
@@ -58,6 +62,8 @@ class UIDamage : public Component {
 class FloatingTexts : public Component {
  public:
   void Show(FloatingText text, Vec2 position);
+  // Keeps the texts that are rising beneath `area` from rising into it, as when a line is said over them.
+  void KeepBelow(const Rect& area);
   void Clear();
 
  private:

@@ -291,7 +291,10 @@ void UIFightUnit::ShowIntent(const Intent& intent, bool isShow) {
 void UIFightUnit::ShowDialog(const std::string& text, bool isGameOver) {
   // Last words are said in front of the cards.
   if (isGameOver) GetNode().SetParent(screen_.hub.cardCanvas);
-  if (screen_.hub.uiManagerState != UIManagerState::Loading) bubble_.ShowDialog(text);
+  if (screen_.hub.uiManagerState == UIManagerState::Loading) return;
+  bubble_.ShowDialog(text);
+  // Numbers already rising from the unit would run into the bubble.
+  screen_.floatingTexts.KeepBelow(bubble_.Bounds());
 }
 
 void UIFightUnit::HideDialog() { bubble_.HideDialog(); }

@@ -26,14 +26,14 @@ std::size_t SameLeadingBatches(const DrawList& a, const DrawList& b, std::size_t
   return batches;
 }
 
-StillBackdrop::Plan StillBackdrop::Next(const DrawList& list) {
+StillBackdrop::Plan StillBackdrop::Next(const DrawList& list, std::size_t firstVisible) {
   const std::size_t same = SameLeadingBatches(last_, list);
   // The same in this frame and the two before.
   const std::size_t still = std::min(same, lastSame_);
   const bool keptShows = keptBatches_ > 0 && SameLeadingBatches(kept_, list, keptBatches_) == keptBatches_;
 
   Plan plan;
-  if (still >= kFewestBatches && (!keptShows || still > keptBatches_)) {
+  if (still >= firstVisible + kFewestBatches && (!keptShows || still > keptBatches_)) {
     kept_ = list;
     keptBatches_ = still;
     plan = {.batches = still, .redraw = true};

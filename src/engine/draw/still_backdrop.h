@@ -22,8 +22,10 @@ class StillBackdrop {
   // Fewer are drawn directly: one batch costs about as much as the picture that would stand for it.
   static constexpr std::size_t kFewestBatches = 2;
 
-  // Says how to draw this frame's list, which it compares with those of the frames before.
-  Plan Next(const DrawList& list);
+  // Says how to draw this frame's list, which it compares with those of the frames before. The batches
+  // before `firstVisible` are hidden behind one that fills the window: a picture is only worth drawing for
+  // batches that are seen, and one drawn without the hidden batches cannot stand for them once they show.
+  Plan Next(const DrawList& list, std::size_t firstVisible);
   // Forgets the picture, as when its texture has been lost.
   void Forget() { keptBatches_ = 0; }
 

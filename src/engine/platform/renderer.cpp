@@ -135,7 +135,7 @@ void Renderer::Draw(const DrawList& list, bool intoWindow) {
     return DrawBatches(list, first, list.batches.size());
   }
 
-  const StillBackdrop::Plan plan = still_.Next(list);
+  const StillBackdrop::Plan plan = still_.Next(list, first);
   if (plan.redraw) DrawBackdrop(list, first, plan.batches);
   if (intoWindow && shown_.Kept()) {
     // The window holds the frame, and a texture for it would only take room until the window is doubted.
@@ -217,7 +217,7 @@ void Renderer::DrawBackdrop(const DrawList& list, std::size_t begin, std::size_t
   SDL_Texture* const target = SDL_GetRenderTarget(renderer);
   if (SDL_SetRenderTarget(renderer, backdrop) != 0) FailInSdl("draw a backdrop");
   Clear();
-  DrawBatches(list, std::min(begin, end), end);
+  DrawBatches(list, begin, end);
   SDL_SetRenderTarget(renderer, target);
 }
 
