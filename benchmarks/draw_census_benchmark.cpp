@@ -19,6 +19,7 @@
 #include "engine/draw/painter.h"
 #include "engine/draw/still_backdrop.h"
 #include "engine/platform/bitmap.h"
+#include "engine/stage.h"
 
 namespace tavrin {
 namespace {
@@ -147,7 +148,13 @@ class Census {
     if (material.glyphPage >= 0) return false;
     if (!material.sprite) return true;
     const auto [known, added] = opaque_.try_emplace(material.sprite, false);
-    if (added) known->second = Bitmap::Load(material.sprite->file).IsOpaque();
+    if (added) {
+      const Bitmap picture = Bitmap::Load(material.sprite->file);
+      known->second = picture.IsOpaque();
+      // As a renderer finds when it reads the sprite.
+      const std::size_t levels = material.sprite->size.x >= kLayoutSize.x ? 1 : 4;
+      material.sprite->cover = std::make_shared<SpriteCover>(CoverOf(picture, material.sprite->size, levels));
+    }
     return known->second;
   }
 

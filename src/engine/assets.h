@@ -21,6 +21,31 @@ class AssetError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The parts of a sprite's picture that are not wholly clear, as they are found once it has been read. What
+// lies outside them draws nothing at any scale, so it can be left out.
+struct SpriteCover {
+  // Texels of the finest level to a unit of the sprite.
+  float texelsPerUnit = 1;
+  // For each level of detail, from the finest: rectangles in fractions of the sprite from its bottom left,
+  // which hold every pixel that draws anything when that level or a finer one is shown. Empty for a level
+  // that has to be drawn whole.
+  std::vector<std::vector<Rect>> levels;
+};
+
+// Bilinear filtering starts to skip texels at two to a pixel.
+inline constexpr float kMostTexelsPerPixel = 1.7f;
+
+// The level of detail, of those that there are, that draws a sprite smoothly at `density` pixels to a unit:
+// each level is half the size of the one before.
+inline std::size_t DetailLevel(float texelsPerUnit, float density, std::size_t levels) {
+  std::size_t level = 0;
+  for (float texels = texelsPerUnit; texels > density * kMostTexelsPerPixel && level + 1 < levels;
+       texels /= 2) {
+    ++level;
+  }
+  return level;
+}
+
 struct SpriteInfo {
   std::filesystem::path file;
   // In layout units, as are the borders.
@@ -29,6 +54,8 @@ struct SpriteInfo {
   struct Slice {
     float left = 0, top = 0, right = 0, bottom = 0;
   } slice;
+  // Known once the sprite has been read; until then it is drawn whole.
+  mutable std::shared_ptr<const SpriteCover> cover;
 };
 
 struct SoundInfo {

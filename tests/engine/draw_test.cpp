@@ -192,6 +192,98 @@ TEST(ShownPictureTest, OnlyAWindowDrawnInMemoryAndSeenToKeepItsPictureIsDrawnInt
   EXPECT_FALSE(memory.Unsure());
 }
 
+// Pictures with clear parts, and a texel at a time whether it is clear.
+struct CoverCase {
+  const char* name;
+  int width, height;
+  std::function<bool(int, int)> solid;
+};
+
+Bitmap Shape(const CoverCase& shape) {
+  Bitmap picture(shape.width, shape.height);
+  for (int y = 0; y < shape.height; ++y) {
+    for (int x = 0; x < shape.width; ++x) {
+      if (shape.solid(x, y)) picture.At(x, y) = {.b = 200, .g = 100, .r = 50, .a = 255};
+    }
+  }
+  return picture;
+}
+
+// What bilinear filtering reads at a point of the level, in fractions of it from its top left.
+bool ReadsAnything(const Bitmap& level, Vec2 uv) {
+  const int x = static_cast<int>(std::floor(uv.x * level.width - 0.5f));
+  const int y = static_cast<int>(std::floor(uv.y * level.height - 0.5f));
+  for (const int column : {x, x + 1}) {
+    for (const int row : {y, y + 1}) {
+      if (level.At(std::clamp(column, 0, level.width - 1), std::clamp(row, 0, level.height - 1)).a != 0)
+        return true;
+    }
+  }
+  return false;
+}
+
+TEST(SpriteCoverTest, WhatIsLeftOutDrawsNothingAtAnyLevelAndAMiddleOrMarginIsLeftOut) {
+  const std::vector<CoverCase> cases{
+      {"ring", 200, 280, [](int x, int y) { return x < 12 || x >= 188 || y < 12 || y >= 268; }},
+      {"dot off centre", 37, 23, [](int x, int y) { return x == 30 && y == 4; }},
+      {"lower half", 40, 40, [](int, int y) { return y >= 20; }},
+      {"wide margins", 300, 120, [](int x, int y) { return x > 90 && x < 211 && y > 40 && y < 81; }},
+  };
+  constexpr std::size_t kLevels = 4;
+  for (const CoverCase& shape : cases) {
+    std::vector<Bitmap> levels{Shape(shape)};
+    while (levels.size() < kLevels) levels.push_back(levels.back().Halved());
+    const SpriteCover cover = CoverOf(levels.front(), {100, 100}, kLevels);
+    ASSERT_EQ(cover.levels.size(), kLevels) << shape.name;
+    EXPECT_FALSE(cover.levels.front().empty()) << shape.name << ": nothing is left out";
+    float shareLeftOut = 1;
+    for (const Rect& part : cover.levels.front()) shareLeftOut -= part.Size().x * part.Size().y;
+    EXPECT_GT(shareLeftOut, 0.3f) << shape.name;
+
+    for (std::size_t finest = 0; finest < kLevels; ++finest) {
+      const std::vector<Rect>& parts = cover.levels[finest];
+      // A corner of one part in the middle of another's edge would leave a seam, which may miss a pixel or
+      // blend it twice.
+      for (const Rect& part : parts) {
+        for (const Rect& other : parts) {
+          if (&part == &other) continue;
+          const Rect shared = part.Intersection(other);
+          ASSERT_TRUE(shared.Size().x <= 0 || shared.Size().y <= 0) << shape.name << ": parts overlap";
+          for (const Vec2 corner :
+               {part.min, part.max, Vec2{part.min.x, part.max.y}, Vec2{part.max.x, part.min.y}}) {
+            const bool onSide = (corner.x == other.min.x || corner.x == other.max.x) &&
+                                corner.y > other.min.y && corner.y < other.max.y;
+            const bool onBase = (corner.y == other.min.y || corner.y == other.max.y) &&
+                                corner.x > other.min.x && corner.x < other.max.x;
+            EXPECT_FALSE(onSide || onBase) << shape.name << ": a corner in the middle of an edge";
+          }
+        }
+      }
+      const auto covered = [&](Vec2 fromBottom) {
+        return parts.empty() || std::ranges::any_of(parts, [&](const Rect& part) {
+                 return fromBottom.x >= part.min.x && fromBottom.x <= part.max.x &&
+                        fromBottom.y >= part.min.y && fromBottom.y <= part.max.y;
+               });
+      };
+      constexpr int kSteps = 400;
+      for (int i = 0; i < kSteps; ++i) {
+        for (int j = 0; j < kSteps; ++j) {
+          const Vec2 uv{(i + 0.5f) / kSteps, (j + 0.5f) / kSteps};
+          if (covered({uv.x, 1 - uv.y})) continue;
+          for (std::size_t shown = 0; shown <= finest; ++shown) {
+            ASSERT_FALSE(ReadsAnything(levels[shown], uv))
+                << shape.name << ": level " << shown << " under the cover of level " << finest << " at "
+                << uv.x << ", " << uv.y;
+          }
+        }
+      }
+    }
+  }
+  const SpriteCover solid = CoverOf(Shape({"solid", 30, 30, [](int, int) { return true; }}), {30, 30}, 2);
+  EXPECT_TRUE(std::ranges::all_of(solid.levels, &std::vector<Rect>::empty))
+      << "a solid picture is drawn whole";
+}
+
 // Draws a few tiny sprites for real, into a window a tenth of the layout's size.
 class PictureTest : public DrawListTest {
  protected:

@@ -94,9 +94,12 @@ void Image::Draw(Painter& painter) {
   const Transform flip = Transform::From(rect.Center() - rect.Center() * mirror, 0, mirror);
   const Rect shown = fillAmount < 1 ? flip(FilledPart(rect, fill, fillAmount)) : rect;
   if (!info) return painter.DrawPart(nullptr, Painter::kWhole, shown, color, blend, flip);
+  const auto [left, top, right, bottom] = info->slice;
+  if (left + top + right + bottom == 0 && fillAmount >= 1) {
+    return painter.DrawCovered(info, rect, color, blend, flip);
+  }
 
   // Borders that would overlap shrink together, so that corners keep their shape.
-  const auto [left, top, right, bottom] = info->slice;
   float scale = borderScale * UnitScale(GetNode());
   if (left + right > 0) scale = std::min(scale, rect.Size().x / (left + right));
   if (bottom + top > 0) scale = std::min(scale, rect.Size().y / (bottom + top));

@@ -48,7 +48,27 @@ const SpriteInfo* Painter::Lookup(const Sprite& sprite) const {
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, BlendMode blend,
                          const Transform& placement) {
-  DrawPart(Lookup(sprite), kWhole, rect, tint, blend, placement);
+  DrawCovered(Lookup(sprite), rect, tint, blend, placement);
+}
+
+// The level of detail is the one that the sprite would be shown at alone. Drawn with others, it may be shown
+// finer, of which the cover holds too.
+void Painter::DrawCovered(const SpriteInfo* sprite, const Rect& rect, Color tint, BlendMode blend,
+                          const Transform& placement) {
+  const SpriteCover* cover = sprite ? sprite->cover.get() : nullptr;
+  if (!cover || cover->levels.empty()) return DrawPart(sprite, kWhole, rect, tint, blend, placement);
+  const float density = Density(sprite, kWhole.Size(), rect.Size(), place.toPixels * placement);
+  const std::vector<Rect>& parts =
+      cover->levels[DetailLevel(cover->texelsPerUnit, density, cover->levels.size())];
+  if (parts.empty()) return DrawPart(sprite, kWhole, rect, tint, blend, placement);
+  // The sprite's own edges stay where they were.
+  const auto at = [&rect](Vec2 fraction) {
+    const auto along = [](float fraction, float from, float to) {
+      return fraction <= 0 ? from : fraction >= 1 ? to : from + (to - from) * fraction;
+    };
+    return Vec2{along(fraction.x, rect.min.x, rect.max.x), along(fraction.y, rect.min.y, rect.max.y)};
+  };
+  for (const Rect& part : parts) DrawPart(sprite, part, {at(part.min), at(part.max)}, tint, blend, placement);
 }
 
 void Painter::DrawPart(const SpriteInfo* sprite, const Rect& part, const Rect& rect, Color tint,

@@ -28,6 +28,9 @@ class Painter {
   // Stretches the sprite over `rect`, which `placement` then maps into the node's own units.
   void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint = {}, BlendMode blend = BlendMode::Alpha,
                   const Transform& placement = {});
+  // Likewise, leaving out what of the sprite is known to be clear. Null paints plain colour.
+  void DrawCovered(const SpriteInfo* sprite, const Rect& rect, Color tint = {},
+                   BlendMode blend = BlendMode::Alpha, const Transform& placement = {});
   // Likewise for a part of the sprite, given as fractions of it from its bottom left.
   void DrawPart(const SpriteInfo* sprite, const Rect& part, const Rect& rect, Color tint, BlendMode blend,
                 const Transform& placement = {});
