@@ -406,6 +406,32 @@ TEST_F(PictureTest, EdgesHaveNoDarkFringeAndShrunkPicturesLoseNoDetail) {
   EXPECT_THAT(Seen({}), Near(Color{1.f / 8, 0, 0}));
 }
 
+TEST_F(PictureTest, WhatIsClearOfASpriteIsLeftOutOnceItIsReadAndThePictureStaysTheSame) {
+  AddImage(canvas, kLayoutSize, kBlue);
+  Image& flag = AddImage(canvas, {820, 610}, {}, "flag");
+  flag.GetNode().rotation = 10;
+  const SpriteInfo& info = Service<Assets>().Get(flag.sprite);
+  const auto area = [this] {
+    const DrawList list = Paint();
+    float pixels = 0;
+    const auto indices = list.IndicesOf(list.batches.size() - 1);
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+      const Vec2 a = list.points[indices[corner]].position, b = list.points[indices[corner + 1]].position,
+                 c = list.points[indices[corner + 2]].position;
+      pixels += std::abs((b - a).x * (c - a).y - (b - a).y * (c - a).x) / 2;
+    }
+    return pixels;
+  };
+  const float whole = area();
+  driver.Screenshot(folder / "covered.png");
+  ASSERT_TRUE(info.cover) << "known once read";
+  EXPECT_LT(area(), whole * 0.7f) << "most of the clear half is left out";
+
+  info.cover.reset();
+  driver.Screenshot(folder / "whole.png");
+  EXPECT_EQ(Bitmap::Load(folder / "covered.png").pixels, Bitmap::Load(folder / "whole.png").pixels);
+}
+
 TEST_F(PictureTest, ReleasedPicturesComeBackAndABrokenOneIsNamed) {
   Image& image = AddImage(canvas, {400, 400}, {}, "flag");
   Seen({});
