@@ -21,15 +21,25 @@ class AssetError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The parts of a sprite's picture that are not wholly clear, as they are found once it has been read. What
-// lies outside them draws nothing at any scale, so it can be left out.
+// The part of a sprite's picture that is not wholly clear, as it is found once it has been read. What lies
+// outside it draws nothing at any scale, so it can be left out.
 struct SpriteCover {
+  // In fractions of the sprite from its bottom left: a box, less a hole within it.
+  struct Shape {
+    Rect outer{{0, 0}, {1, 1}};
+    // Empty if there is none.
+    Rect hole;
+    // Where every pixel that the sprite draws is wholly opaque; empty if nowhere.
+    Rect solid;
+
+    bool IsWhole() const { return outer == Rect{{0, 0}, {1, 1}} && hole == Rect{}; }
+  };
+
   // Texels of the finest level to a unit of the sprite.
   float texelsPerUnit = 1;
-  // For each level of detail, from the finest: rectangles in fractions of the sprite from its bottom left,
-  // which hold every pixel that draws anything when that level or a finer one is shown. Empty for a level
-  // that has to be drawn whole.
-  std::vector<std::vector<Rect>> levels;
+  // For each level of detail, from the finest: what holds every pixel that draws anything, and where they are
+  // opaque, when that level or a finer one is shown.
+  std::vector<Shape> levels;
 };
 
 // Bilinear filtering starts to skip texels at two to a pixel.

@@ -209,23 +209,26 @@ Bitmap Shape(const CoverCase& shape) {
   return picture;
 }
 
-// What bilinear filtering reads at a point of the level, in fractions of it from its top left.
-bool ReadsAnything(const Bitmap& level, Vec2 uv) {
+// The least and the most alpha that bilinear filtering reads at a point of the level, in fractions of it from
+// its top left.
+std::pair<int, int> AlphaRead(const Bitmap& level, Vec2 uv) {
   const int x = static_cast<int>(std::floor(uv.x * level.width - 0.5f));
   const int y = static_cast<int>(std::floor(uv.y * level.height - 0.5f));
+  std::pair<int, int> read{255, 0};
   for (const int column : {x, x + 1}) {
     for (const int row : {y, y + 1}) {
-      if (level.At(std::clamp(column, 0, level.width - 1), std::clamp(row, 0, level.height - 1)).a != 0)
-        return true;
+      const int alpha =
+          level.At(std::clamp(column, 0, level.width - 1), std::clamp(row, 0, level.height - 1)).a;
+      read = {std::min(read.first, alpha), std::max(read.second, alpha)};
     }
   }
-  return false;
+  return read;
 }
 
 TEST(SpriteCoverTest, WhatIsLeftOutDrawsNothingAtAnyLevelAndAMiddleOrMarginIsLeftOut) {
   const std::vector<CoverCase> cases{
       {"ring", 200, 280, [](int x, int y) { return x < 12 || x >= 188 || y < 12 || y >= 268; }},
-      {"dot off centre", 37, 23, [](int x, int y) { return x == 30 && y == 4; }},
+      {"dots off centre", 37, 23, [](int x, int y) { return (x == 30 && y == 4) || (x > 20 && y > 12); }},
       {"lower half", 40, 40, [](int, int y) { return y >= 20; }},
       {"wide margins", 300, 120, [](int x, int y) { return x > 90 && x < 211 && y > 40 && y < 81; }},
   };
@@ -235,44 +238,37 @@ TEST(SpriteCoverTest, WhatIsLeftOutDrawsNothingAtAnyLevelAndAMiddleOrMarginIsLef
     while (levels.size() < kLevels) levels.push_back(levels.back().Halved());
     const SpriteCover cover = CoverOf(levels.front(), {100, 100}, kLevels);
     ASSERT_EQ(cover.levels.size(), kLevels) << shape.name;
-    EXPECT_FALSE(cover.levels.front().empty()) << shape.name << ": nothing is left out";
-    float shareLeftOut = 1;
-    for (const Rect& part : cover.levels.front()) shareLeftOut -= part.Size().x * part.Size().y;
-    EXPECT_GT(shareLeftOut, 0.3f) << shape.name;
+    const auto area = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
+    const SpriteCover::Shape& finest = cover.levels.front();
+    EXPECT_GT(1 - area(finest.outer) + area(finest.hole), 0.3f) << shape.name << ": too little is left out";
+    EXPECT_GT(area(finest.solid), 0) << shape.name << ": nothing is solid";
 
-    for (std::size_t finest = 0; finest < kLevels; ++finest) {
-      const std::vector<Rect>& parts = cover.levels[finest];
-      // A corner of one part in the middle of another's edge would leave a seam, which may miss a pixel or
-      // blend it twice.
-      for (const Rect& part : parts) {
-        for (const Rect& other : parts) {
-          if (&part == &other) continue;
-          const Rect shared = part.Intersection(other);
-          ASSERT_TRUE(shared.Size().x <= 0 || shared.Size().y <= 0) << shape.name << ": parts overlap";
-          for (const Vec2 corner :
-               {part.min, part.max, Vec2{part.min.x, part.max.y}, Vec2{part.max.x, part.min.y}}) {
-            const bool onSide = (corner.x == other.min.x || corner.x == other.max.x) &&
-                                corner.y > other.min.y && corner.y < other.max.y;
-            const bool onBase = (corner.y == other.min.y || corner.y == other.max.y) &&
-                                corner.x > other.min.x && corner.x < other.max.x;
-            EXPECT_FALSE(onSide || onBase) << shape.name << ": a corner in the middle of an edge";
-          }
-        }
+    for (std::size_t level = 0; level < kLevels; ++level) {
+      const SpriteCover::Shape& drawn = cover.levels[level];
+      if (drawn.hole != Rect{}) {
+        EXPECT_EQ(drawn.outer.Intersection(drawn.hole), drawn.hole) << shape.name << ": a hole sticks out";
       }
-      const auto covered = [&](Vec2 fromBottom) {
-        return parts.empty() || std::ranges::any_of(parts, [&](const Rect& part) {
-                 return fromBottom.x >= part.min.x && fromBottom.x <= part.max.x &&
-                        fromBottom.y >= part.min.y && fromBottom.y <= part.max.y;
-               });
+      const auto within = [](const Rect& rect, Vec2 p) {
+        return p.x >= rect.min.x && p.x <= rect.max.x && p.y >= rect.min.y && p.y <= rect.max.y;
+      };
+      const auto inHole = [&](Vec2 p) {
+        return p.x > drawn.hole.min.x && p.x < drawn.hole.max.x && p.y > drawn.hole.min.y &&
+               p.y < drawn.hole.max.y;
       };
       constexpr int kSteps = 400;
       for (int i = 0; i < kSteps; ++i) {
         for (int j = 0; j < kSteps; ++j) {
           const Vec2 uv{(i + 0.5f) / kSteps, (j + 0.5f) / kSteps};
-          if (covered({uv.x, 1 - uv.y})) continue;
-          for (std::size_t shown = 0; shown <= finest; ++shown) {
-            ASSERT_FALSE(ReadsAnything(levels[shown], uv))
-                << shape.name << ": level " << shown << " under the cover of level " << finest << " at "
+          const Vec2 fromBottom{uv.x, 1 - uv.y};
+          const bool drawnThere = within(drawn.outer, fromBottom) && !inHole(fromBottom);
+          const bool solidThere = within(drawn.solid, fromBottom);
+          for (std::size_t shown = 0; shown <= level; ++shown) {
+            const auto [least, most] = AlphaRead(levels[shown], uv);
+            ASSERT_TRUE(drawnThere || most == 0)
+                << shape.name << ": level " << shown << " under the cover of level " << level << " at "
+                << uv.x << ", " << uv.y;
+            ASSERT_TRUE(!solidThere || least == 255)
+                << shape.name << ": level " << shown << " not solid where level " << level << " says so at "
                 << uv.x << ", " << uv.y;
           }
         }
@@ -280,7 +276,7 @@ TEST(SpriteCoverTest, WhatIsLeftOutDrawsNothingAtAnyLevelAndAMiddleOrMarginIsLef
     }
   }
   const SpriteCover solid = CoverOf(Shape({"solid", 30, 30, [](int, int) { return true; }}), {30, 30}, 2);
-  EXPECT_TRUE(std::ranges::all_of(solid.levels, &std::vector<Rect>::empty))
+  EXPECT_TRUE(std::ranges::all_of(solid.levels, &SpriteCover::Shape::IsWhole))
       << "a solid picture is drawn whole";
 }
 

@@ -1,7 +1,6 @@
 #include "engine/platform/bitmap.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -46,64 +45,55 @@ Bitmap LoadWebp(const std::filesystem::path& file) {
   FailToRead(file, "not a whole WebP file");
 }
 
-// The cells that hold all the marked ones, cut into a grid of three by three around the largest block of
-// cells within them that are not marked, which is left out. Neighbours share whole edges, so that no pixel
-// along them is drawn twice or missed. A small hole is not worth the triangles, and is kept.
-std::vector<Rect> JoinCells(const std::vector<bool>& marked, int columns, int rows,
-                            const std::function<Rect(int, int, int, int)>& toRect) {
+struct Cells {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int Area() const { return (right - left) * (bottom - top); }
+};
+
+// The largest block of cells within `within` of which each one is `wanted`: for each row, how many such cells
+// stand above each one, and the largest rectangle under that outline.
+Cells LargestBlock(const Cells& within, const std::function<bool(int, int)>& wanted) {
+  Cells best;
+  std::vector<int> above(within.right + 1);
+  for (int row = within.top; row < within.bottom; ++row) {
+    std::vector<int> rising;
+    for (int column = within.left; column <= within.right; ++column) {
+      if (column < within.right) above[column] = wanted(column, row) ? above[column] + 1 : 0;
+      const int here = column < within.right ? above[column] : 0;
+      while (!rising.empty() && above[rising.back()] >= here) {
+        const int tallest = above[rising.back()];
+        rising.pop_back();
+        const int from = rising.empty() ? within.left : rising.back() + 1;
+        const Cells candidate{from, row + 1 - tallest, column, row + 1};
+        if (tallest > 0 && candidate.Area() > best.Area()) best = candidate;
+      }
+      if (column < within.right) rising.push_back(column);
+    }
+  }
+  return best;
+}
+
+// The cells that hold all the marked ones, and the largest block of cells within them that are not marked.
+// A small hole is not worth the triangles, and is dropped.
+SpriteCover::Shape BoxAndHole(const std::vector<bool>& marked, int columns, int rows,
+                              const std::function<Rect(const Cells&)>& toRect) {
   const auto isMarked = [&](int column, int row) {
     return marked[static_cast<std::size_t>(row) * columns + column];
   };
-  int left = columns, right = 0, top = rows, bottom = 0;
+  Cells box{columns, rows, 0, 0};
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
       if (!isMarked(column, row)) continue;
-      left = std::min(left, column);
-      right = std::max(right, column + 1);
-      top = std::min(top, row);
-      bottom = std::max(bottom, row + 1);
+      box = {std::min(box.left, column), std::min(box.top, row), std::max(box.right, column + 1),
+             std::max(box.bottom, row + 1)};
     }
   }
-  if (left >= right) return {};
-
-  // For each row, how many clear cells stand above each one; the largest rectangle under that outline.
-  struct Hole {
-    int left = 0, right = 0, top = 0, bottom = 0;
-    int Area() const { return (right - left) * (bottom - top); }
-  } hole;
-  std::vector<int> clearAbove(columns);
-  for (int row = top; row < bottom; ++row) {
-    std::vector<int> rising;
-    for (int column = left; column <= right; ++column) {
-      int& height = clearAbove[column];
-      if (column < right) height = isMarked(column, row) ? 0 : height + 1;
-      const int here = column < right ? height : 0;
-      while (!rising.empty() && clearAbove[rising.back()] >= here) {
-        const int tallest = clearAbove[rising.back()];
-        rising.pop_back();
-        const int from = rising.empty() ? left : rising.back() + 1;
-        const Hole candidate{from, column, row + 1 - tallest, row + 1};
-        if (tallest > 0 && candidate.Area() > hole.Area()) hole = candidate;
-      }
-      if (column < right) rising.push_back(column);
-    }
-  }
+  if (box.left >= box.right) return {};
+  const Cells hole = LargestBlock(box, [&](int column, int row) { return !isMarked(column, row); });
   constexpr int kWorthLeavingOut = 10;  // In hundredths of what is drawn.
-  if (hole.Area() * 100 < (right - left) * (bottom - top) * kWorthLeavingOut) hole = {};
-
-  std::vector<Rect> rects;
-  const std::array<int, 4> across{left, hole.Area() > 0 ? hole.left : left,
-                                  hole.Area() > 0 ? hole.right : left, right};
-  const std::array<int, 4> down{top, hole.Area() > 0 ? hole.top : top, hole.Area() > 0 ? hole.bottom : top,
-                                bottom};
-  for (std::size_t i = 0; i < 3; ++i) {
-    for (std::size_t j = 0; j < 3; ++j) {
-      if (i == 1 && j == 1) continue;
-      if (across[j] >= across[j + 1] || down[i] >= down[i + 1]) continue;
-      rects.push_back(toRect(across[j], down[i], across[j + 1], down[i + 1]));
-    }
-  }
-  return rects;
+  SpriteCover::Shape shape{.outer = toRect(box)};
+  if (hole.Area() * 100 >= box.Area() * kWorthLeavingOut) shape.hole = toRect(hole);
+  return shape;
 }
 
 }  // namespace
@@ -154,7 +144,8 @@ Bitmap Bitmap::Halved() const {
 }
 
 // The sprite is cut into square cells. A pixel that falls in a cell is filtered from texels of its level that
-// stand for texels of the finest level near the cell, and draws nothing if all of those are clear. Where a
+// stand for texels of the finest level near the cell: it draws nothing if all of those are clear, and it
+// hides what lies beneath if all of them are wholly opaque. Where a
 // level is not an even half of the one before, its texels drift against the finest ones, which the reach
 // that is looked at takes in; one texel more on each side leaves room for rounding.
 SpriteCover CoverOf(const Bitmap& finest, Vec2 size, std::size_t levels) {
@@ -163,15 +154,25 @@ SpriteCover CoverOf(const Bitmap& finest, Vec2 size, std::size_t levels) {
   SpriteCover cover{.texelsPerUnit = static_cast<float>(width) / size.x, .levels{levels}};
   if (width == 0 || height == 0) return cover;
 
-  // How many texels that are not clear lie above and to the left of each corner.
+  // How many texels that are not clear, and how many that are wholly opaque, lie above and to the left of
+  // each corner.
   std::vector<int> seen(static_cast<std::size_t>(width + 1) * (height + 1));
-  const auto at = [&](int x, int y) -> int& { return seen[static_cast<std::size_t>(y) * (width + 1) + x]; };
+  std::vector<int> solid(seen.size());
+  const auto index = [&](int x, int y) { return static_cast<std::size_t>(y) * (width + 1) + x; };
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      at(x + 1, y + 1) = at(x, y + 1) + at(x + 1, y) - at(x, y) + (finest.At(x, y).a != 0 ? 1 : 0);
+      const auto sum = [&](std::vector<int>& counts, bool counted) {
+        counts[index(x + 1, y + 1)] =
+            counts[index(x, y + 1)] + counts[index(x + 1, y)] - counts[index(x, y)] + (counted ? 1 : 0);
+      };
+      sum(seen, finest.At(x, y).a != 0);
+      sum(solid, finest.At(x, y).a == 255);
     }
   }
-  if (at(width, height) == width * height) return cover;
+  const auto count = [&](const std::vector<int>& counts, int left, int top, int right, int bottom) {
+    return counts[index(right, bottom)] - counts[index(left, bottom)] - counts[index(right, top)] +
+           counts[index(left, top)];
+  };
 
   constexpr int kCellsAcross = 64;
   const int cell = std::max(2, (std::max(width, height) + kCellsAcross - 1) / kCellsAcross);
@@ -189,26 +190,30 @@ SpriteCover CoverOf(const Bitmap& finest, Vec2 size, std::size_t levels) {
                        std::clamp((texel(to) + 3) * step, 0, length));
     };
     std::vector<bool> marked(static_cast<std::size_t>(columns) * rows);
+    std::vector<bool> opaque(marked.size());
     for (int row = 0; row < rows; ++row) {
       const auto [top, bottom] = reach(row * cell, std::min(height, (row + 1) * cell), height);
       for (int column = 0; column < columns; ++column) {
         const auto [left, right] = reach(column * cell, std::min(width, (column + 1) * cell), width);
-        const int inside = at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top);
-        marked[static_cast<std::size_t>(row) * columns + column] = inside > 0;
+        const std::size_t at = static_cast<std::size_t>(row) * columns + column;
+        marked[at] = count(seen, left, top, right, bottom) > 0;
+        opaque[at] = count(solid, left, top, right, bottom) == (right - left) * (bottom - top);
       }
     }
-    if (std::ranges::all_of(marked, std::identity{})) continue;
     // Fractions of the sprite from its bottom left, with its edges kept exact.
-    const auto toRect = [&](int fromColumn, int fromRow, int toColumn, int toRow) {
+    const auto toRect = [&](const Cells& cells) {
       const auto across = [](int texel, int length) {
         return texel >= length ? 1.f : static_cast<float>(texel) / static_cast<float>(length);
       };
       const auto up = [&](int texel) { return texel >= height ? 0.f : 1 - across(texel, height); };
-      return Rect{{across(fromColumn * cell, width), up(toRow * cell)},
-                  {across(toColumn * cell, width), up(fromRow * cell)}};
+      return Rect{{across(cells.left * cell, width), up(cells.bottom * cell)},
+                  {across(cells.right * cell, width), up(cells.top * cell)}};
     };
-    cover.levels[level] = JoinCells(marked, columns, rows, toRect);
-    if (cover.levels[level] == std::vector<Rect>{{{0, 0}, {1, 1}}}) cover.levels[level].clear();
+    SpriteCover::Shape& shape = cover.levels[level] = BoxAndHole(marked, columns, rows, toRect);
+    const Cells core = LargestBlock({0, 0, columns, rows}, [&](int column, int row) {
+      return opaque[static_cast<std::size_t>(row) * columns + column];
+    });
+    if (core.Area() > 0) shape.solid = toRect(core);
   }
   return cover;
 }
