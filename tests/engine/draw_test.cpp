@@ -428,6 +428,50 @@ TEST_F(PictureTest, WhatIsClearOfASpriteIsLeftOutOnceItIsReadAndThePictureStaysT
   EXPECT_EQ(Bitmap::Load(folder / "covered.png").pixels, Bitmap::Load(folder / "whole.png").pixels);
 }
 
+TEST_F(PictureTest, WhatASolidImageDrawnLaterHidesIsLeftOutWhileBothAreDrawnAtFullStrength) {
+  AddImage(canvas, kLayoutSize, kBlue);
+  Node& card = canvas.AddChild("card").Sized({800, 800});
+  card.rotation = 20;
+  Image& shadow = AddImage(card, {800, 800}, {}, "flag");
+  Node& front = card.AddChild("front").Sized({400, 400});
+  Image& frame = AddImage(front, {400, 400}, {}, "stripes");
+  shadow.hiddenBehind = &frame;
+  const auto shadowArea = [this] {
+    const DrawList list = Paint();
+    float pixels = 0;
+    const auto indices = list.IndicesOf(1);
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+      const Vec2 a = list.points[indices[corner]].position, b = list.points[indices[corner + 1]].position,
+                 c = list.points[indices[corner + 2]].position;
+      pixels += std::abs((b - a).x * (c - a).y - (b - a).y * (c - a).x) / 2;
+    }
+    return pixels;
+  };
+  driver.Screenshot(folder / "hidden.png");
+  const float whole = shadowArea();
+  shadow.hiddenBehind = nullptr;
+  // The frame reaches into the shadow's clear upper part, of which nothing is drawn anyway.
+  EXPECT_GT(shadowArea(), whole + 400 * 400 * 0.5f) << "the frame's middle is left out of the shadow";
+  driver.Screenshot(folder / "drawn.png");
+  EXPECT_EQ(Bitmap::Load(folder / "hidden.png").pixels, Bitmap::Load(folder / "drawn.png").pixels);
+
+  shadow.hiddenBehind = &frame;
+  for (const auto& [weaken, restore] : std::vector<std::pair<std::function<void()>, std::function<void()>>>{
+           {[&] { front.alpha = 0.5f; }, [&] { front.alpha = 1; }},
+           {[&] { card.alpha = 0.5f; }, [&] { card.alpha = 1; }},
+           {[&] { frame.color.a = 0.5f; }, [&] { frame.color.a = 1; }},
+           {[&] { front.rotation = 5; }, [&] { front.rotation = 0; }},
+           {[&] { front.clipsChildren = true; }, [] {}},
+       }) {
+    weaken();
+    shadow.hiddenBehind = nullptr;
+    const float drawn = shadowArea();
+    shadow.hiddenBehind = &frame;
+    EXPECT_EQ(shadowArea(), drawn) << "nothing is left out of a shadow that may show through";
+    restore();
+  }
+}
+
 TEST_F(PictureTest, ReleasedPicturesComeBackAndABrokenOneIsNamed) {
   Image& image = AddImage(canvas, {400, 400}, {}, "flag");
   Seen({});
