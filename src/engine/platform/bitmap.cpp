@@ -154,28 +154,43 @@ SpriteCover CoverOf(const Bitmap& finest, Vec2 size, std::size_t levels) {
   SpriteCover cover{.texelsPerUnit = static_cast<float>(width) / size.x, .levels{levels}};
   if (width == 0 || height == 0) return cover;
 
-  // How many texels that are not clear, and how many that are wholly opaque, lie above and to the left of
-  // each corner.
-  std::vector<int> seen(static_cast<std::size_t>(width + 1) * (height + 1));
-  std::vector<int> solid(seen.size());
-  const auto index = [&](int x, int y) { return static_cast<std::size_t>(y) * (width + 1) + x; };
+  constexpr int kCellsAcross = 64;
+  const int cell = std::max(2, (std::max(width, height) + kCellsAcross - 1) / kCellsAcross);
+  // Texels are counted in small squares, and a reach is widened to whole squares: it then takes in more, for
+  // little memory even for a large picture.
+  const int square = std::max(1, cell / 2);
+  const int across = (width + square - 1) / square;
+  const int down = (height + square - 1) / square;
+  // How many texels that are not clear, and how many that are not wholly opaque, lie in the squares above and
+  // to the left of each corner.
+  std::vector<int> seen(static_cast<std::size_t>(across + 1) * (down + 1));
+  std::vector<int> seeThrough(seen.size());
+  const auto index = [&](int x, int y) { return static_cast<std::size_t>(y) * (across + 1) + x; };
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const auto sum = [&](std::vector<int>& counts, bool counted) {
-        counts[index(x + 1, y + 1)] =
-            counts[index(x, y + 1)] + counts[index(x + 1, y)] - counts[index(x, y)] + (counted ? 1 : 0);
-      };
-      sum(seen, finest.At(x, y).a != 0);
-      sum(solid, finest.At(x, y).a == 255);
+      const std::uint8_t alpha = finest.At(x, y).a;
+      seen[index(x / square + 1, y / square + 1)] += alpha != 0 ? 1 : 0;
+      seeThrough[index(x / square + 1, y / square + 1)] += alpha != 255 ? 1 : 0;
     }
   }
+  for (std::vector<int>* counts : {&seen, &seeThrough}) {
+    for (int y = 1; y <= down; ++y) {
+      for (int x = 1; x <= across; ++x) {
+        (*counts)[index(x, y)] +=
+            (*counts)[index(x - 1, y)] + (*counts)[index(x, y - 1)] - (*counts)[index(x - 1, y - 1)];
+      }
+    }
+  }
+  // Within texels from `left` and `top` up to `right` and `bottom`, and the squares around them.
   const auto count = [&](const std::vector<int>& counts, int left, int top, int right, int bottom) {
+    left /= square;
+    top /= square;
+    right = (right + square - 1) / square;
+    bottom = (bottom + square - 1) / square;
     return counts[index(right, bottom)] - counts[index(left, bottom)] - counts[index(right, top)] +
            counts[index(left, top)];
   };
 
-  constexpr int kCellsAcross = 64;
-  const int cell = std::max(2, (std::max(width, height) + kCellsAcross - 1) / kCellsAcross);
   const int columns = (width + cell - 1) / cell;
   const int rows = (height + cell - 1) / cell;
   for (std::size_t level = 0; level < levels; ++level) {
@@ -197,7 +212,7 @@ SpriteCover CoverOf(const Bitmap& finest, Vec2 size, std::size_t levels) {
         const auto [left, right] = reach(column * cell, std::min(width, (column + 1) * cell), width);
         const std::size_t at = static_cast<std::size_t>(row) * columns + column;
         marked[at] = count(seen, left, top, right, bottom) > 0;
-        opaque[at] = count(solid, left, top, right, bottom) == (right - left) * (bottom - top);
+        opaque[at] = count(seeThrough, left, top, right, bottom) == 0;
       }
     }
     // Fractions of the sprite from its bottom left, with its edges kept exact.
