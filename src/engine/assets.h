@@ -21,6 +21,41 @@ class AssetError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The part of a sprite's picture that is not wholly clear, as it is found once it has been read. What lies
+// outside it draws nothing at any scale, so it can be left out.
+struct SpriteCover {
+  // In fractions of the sprite from its bottom left: a box, less a hole within it.
+  struct Shape {
+    Rect outer{{0, 0}, {1, 1}};
+    // Empty if there is none.
+    Rect hole;
+    // Where every pixel that the sprite draws is wholly opaque; empty if nowhere.
+    Rect solid;
+
+    bool IsWhole() const { return outer == Rect{{0, 0}, {1, 1}} && hole == Rect{}; }
+  };
+
+  // Texels of the finest level to a unit of the sprite.
+  float texelsPerUnit = 1;
+  // For each level of detail, from the finest: what holds every pixel that draws anything, and where they are
+  // opaque, when that level or a finer one is shown.
+  std::vector<Shape> levels;
+};
+
+// Bilinear filtering starts to skip texels at two to a pixel.
+inline constexpr float kMostTexelsPerPixel = 1.7f;
+
+// The level of detail, of those that there are, that draws a sprite smoothly at `density` pixels to a unit:
+// each level is half the size of the one before.
+inline std::size_t DetailLevel(float texelsPerUnit, float density, std::size_t levels) {
+  std::size_t level = 0;
+  for (float texels = texelsPerUnit; texels > density * kMostTexelsPerPixel && level + 1 < levels;
+       texels /= 2) {
+    ++level;
+  }
+  return level;
+}
+
 struct SpriteInfo {
   std::filesystem::path file;
   // In layout units, as are the borders.
@@ -29,6 +64,8 @@ struct SpriteInfo {
   struct Slice {
     float left = 0, top = 0, right = 0, bottom = 0;
   } slice;
+  // Known once the sprite has been read; until then it is drawn whole.
+  mutable std::shared_ptr<const SpriteCover> cover;
 };
 
 struct SoundInfo {

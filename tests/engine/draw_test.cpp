@@ -217,6 +217,94 @@ TEST(ShownPictureTest, OnlyAWindowDrawnInMemoryAndSeenToKeepItsPictureIsDrawnInt
   EXPECT_FALSE(memory.Unsure());
 }
 
+// Pictures with clear parts, and a texel at a time whether it is clear.
+struct CoverCase {
+  const char* name;
+  int width, height;
+  std::function<bool(int, int)> solid;
+};
+
+Bitmap Shape(const CoverCase& shape) {
+  Bitmap picture(shape.width, shape.height);
+  for (int y = 0; y < shape.height; ++y) {
+    for (int x = 0; x < shape.width; ++x) {
+      if (shape.solid(x, y)) picture.At(x, y) = {.b = 200, .g = 100, .r = 50, .a = 255};
+    }
+  }
+  return picture;
+}
+
+// The least and the most alpha that bilinear filtering reads at a point of the level, in fractions of it from
+// its top left.
+std::pair<int, int> AlphaRead(const Bitmap& level, Vec2 uv) {
+  const int x = static_cast<int>(std::floor(uv.x * level.width - 0.5f));
+  const int y = static_cast<int>(std::floor(uv.y * level.height - 0.5f));
+  std::pair<int, int> read{255, 0};
+  for (const int column : {x, x + 1}) {
+    for (const int row : {y, y + 1}) {
+      const int alpha =
+          level.At(std::clamp(column, 0, level.width - 1), std::clamp(row, 0, level.height - 1)).a;
+      read = {std::min(read.first, alpha), std::max(read.second, alpha)};
+    }
+  }
+  return read;
+}
+
+TEST(SpriteCoverTest, WhatIsLeftOutDrawsNothingAtAnyLevelAndAMiddleOrMarginIsLeftOut) {
+  const std::vector<CoverCase> cases{
+      {"ring", 200, 280, [](int x, int y) { return x < 12 || x >= 188 || y < 12 || y >= 268; }},
+      {"dots off centre", 37, 23, [](int x, int y) { return (x == 30 && y == 4) || (x > 20 && y > 12); }},
+      {"lower half", 40, 40, [](int, int y) { return y >= 20; }},
+      {"wide margins", 300, 120, [](int x, int y) { return x > 90 && x < 211 && y > 40 && y < 81; }},
+  };
+  constexpr std::size_t kLevels = 4;
+  for (const CoverCase& shape : cases) {
+    std::vector<Bitmap> levels{Shape(shape)};
+    while (levels.size() < kLevels) levels.push_back(levels.back().Halved());
+    const SpriteCover cover = CoverOf(levels.front(), {100, 100}, kLevels);
+    ASSERT_EQ(cover.levels.size(), kLevels) << shape.name;
+    const auto area = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
+    const SpriteCover::Shape& finest = cover.levels.front();
+    EXPECT_GT(1 - area(finest.outer) + area(finest.hole), 0.3f) << shape.name << ": too little is left out";
+    EXPECT_GT(area(finest.solid), 0) << shape.name << ": nothing is solid";
+
+    for (std::size_t level = 0; level < kLevels; ++level) {
+      const SpriteCover::Shape& drawn = cover.levels[level];
+      if (drawn.hole != Rect{}) {
+        EXPECT_EQ(drawn.outer.Intersection(drawn.hole), drawn.hole) << shape.name << ": a hole sticks out";
+      }
+      const auto within = [](const Rect& rect, Vec2 p) {
+        return p.x >= rect.min.x && p.x <= rect.max.x && p.y >= rect.min.y && p.y <= rect.max.y;
+      };
+      const auto inHole = [&](Vec2 p) {
+        return p.x > drawn.hole.min.x && p.x < drawn.hole.max.x && p.y > drawn.hole.min.y &&
+               p.y < drawn.hole.max.y;
+      };
+      constexpr int kSteps = 400;
+      for (int i = 0; i < kSteps; ++i) {
+        for (int j = 0; j < kSteps; ++j) {
+          const Vec2 uv{(i + 0.5f) / kSteps, (j + 0.5f) / kSteps};
+          const Vec2 fromBottom{uv.x, 1 - uv.y};
+          const bool drawnThere = within(drawn.outer, fromBottom) && !inHole(fromBottom);
+          const bool solidThere = within(drawn.solid, fromBottom);
+          for (std::size_t shown = 0; shown <= level; ++shown) {
+            const auto [least, most] = AlphaRead(levels[shown], uv);
+            ASSERT_TRUE(drawnThere || most == 0)
+                << shape.name << ": level " << shown << " under the cover of level " << level << " at "
+                << uv.x << ", " << uv.y;
+            ASSERT_TRUE(!solidThere || least == 255)
+                << shape.name << ": level " << shown << " not solid where level " << level << " says so at "
+                << uv.x << ", " << uv.y;
+          }
+        }
+      }
+    }
+  }
+  const SpriteCover solid = CoverOf(Shape({"solid", 30, 30, [](int, int) { return true; }}), {30, 30}, 2);
+  EXPECT_TRUE(std::ranges::all_of(solid.levels, &SpriteCover::Shape::IsWhole))
+      << "a solid picture is drawn whole";
+}
+
 // Draws a few tiny sprites for real, into a window a tenth of the layout's size.
 class PictureTest : public DrawListTest {
  protected:
@@ -372,6 +460,76 @@ TEST_F(PictureTest, EdgesHaveNoDarkFringeAndShrunkPicturesLoseNoDetail) {
   EXPECT_THAT(Seen({-500, 5}), Near(kRed));
   AddImage(canvas, {50, 50}, {}, "stripes");
   EXPECT_THAT(Seen({}), Near(Color{1.f / 8, 0, 0}));
+}
+
+TEST_F(PictureTest, WhatIsClearOfASpriteIsLeftOutOnceItIsReadAndThePictureStaysTheSame) {
+  AddImage(canvas, kLayoutSize, kBlue);
+  Image& flag = AddImage(canvas, {820, 610}, {}, "flag");
+  flag.GetNode().rotation = 10;
+  const SpriteInfo& info = Service<Assets>().Get(flag.sprite);
+  const auto area = [this] {
+    const DrawList list = Paint();
+    float pixels = 0;
+    const auto indices = list.IndicesOf(list.batches.size() - 1);
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+      const Vec2 a = list.points[indices[corner]].position, b = list.points[indices[corner + 1]].position,
+                 c = list.points[indices[corner + 2]].position;
+      pixels += std::abs((b - a).x * (c - a).y - (b - a).y * (c - a).x) / 2;
+    }
+    return pixels;
+  };
+  const float whole = area();
+  driver.Screenshot(folder / "covered.png");
+  ASSERT_TRUE(info.cover) << "known once read";
+  EXPECT_LT(area(), whole * 0.7f) << "most of the clear half is left out";
+
+  info.cover.reset();
+  driver.Screenshot(folder / "whole.png");
+  EXPECT_EQ(Bitmap::Load(folder / "covered.png").pixels, Bitmap::Load(folder / "whole.png").pixels);
+}
+
+TEST_F(PictureTest, WhatASolidImageDrawnLaterHidesIsLeftOutWhileBothAreDrawnAtFullStrength) {
+  AddImage(canvas, kLayoutSize, kBlue);
+  Node& card = canvas.AddChild("card").Sized({800, 800});
+  card.rotation = 20;
+  Image& shadow = AddImage(card, {800, 800}, {}, "flag");
+  Node& front = card.AddChild("front").Sized({400, 400});
+  Image& frame = AddImage(front, {400, 400}, {}, "stripes");
+  shadow.hiddenBehind = &frame;
+  const auto shadowArea = [this] {
+    const DrawList list = Paint();
+    float pixels = 0;
+    const auto indices = list.IndicesOf(1);
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+      const Vec2 a = list.points[indices[corner]].position, b = list.points[indices[corner + 1]].position,
+                 c = list.points[indices[corner + 2]].position;
+      pixels += std::abs((b - a).x * (c - a).y - (b - a).y * (c - a).x) / 2;
+    }
+    return pixels;
+  };
+  driver.Screenshot(folder / "hidden.png");
+  const float whole = shadowArea();
+  shadow.hiddenBehind = nullptr;
+  // The frame reaches into the shadow's clear upper part, of which nothing is drawn anyway.
+  EXPECT_GT(shadowArea(), whole + 400 * 400 * 0.5f) << "the frame's middle is left out of the shadow";
+  driver.Screenshot(folder / "drawn.png");
+  EXPECT_EQ(Bitmap::Load(folder / "hidden.png").pixels, Bitmap::Load(folder / "drawn.png").pixels);
+
+  shadow.hiddenBehind = &frame;
+  for (const auto& [weaken, restore] : std::vector<std::pair<std::function<void()>, std::function<void()>>>{
+           {[&] { front.alpha = 0.5f; }, [&] { front.alpha = 1; }},
+           {[&] { card.alpha = 0.5f; }, [&] { card.alpha = 1; }},
+           {[&] { frame.color.a = 0.5f; }, [&] { frame.color.a = 1; }},
+           {[&] { front.rotation = 5; }, [&] { front.rotation = 0; }},
+           {[&] { front.clipsChildren = true; }, [] {}},
+       }) {
+    weaken();
+    shadow.hiddenBehind = nullptr;
+    const float drawn = shadowArea();
+    shadow.hiddenBehind = &frame;
+    EXPECT_EQ(shadowArea(), drawn) << "nothing is left out of a shadow that may show through";
+    restore();
+  }
 }
 
 TEST_F(PictureTest, ReleasedPicturesComeBackAndABrokenOneIsNamed) {

@@ -94,9 +94,12 @@ void Image::Draw(Painter& painter) {
   const Transform flip = Transform::From(rect.Center() - rect.Center() * mirror, 0, mirror);
   const Rect shown = fillAmount < 1 ? flip(FilledPart(rect, fill, fillAmount)) : rect;
   if (!info) return painter.DrawPart(nullptr, Painter::kWhole, shown, color, blend, flip);
+  const auto [left, top, right, bottom] = info->slice;
+  if (left + top + right + bottom == 0 && fillAmount >= 1) {
+    return painter.DrawCovered(info, rect, color, blend, flip, HiddenPart(painter, rect));
+  }
 
   // Borders that would overlap shrink together, so that corners keep their shape.
-  const auto [left, top, right, bottom] = info->slice;
   float scale = borderScale * UnitScale(GetNode());
   if (left + right > 0) scale = std::min(scale, rect.Size().x / (left + right));
   if (bottom + top > 0) scale = std::min(scale, rect.Size().y / (bottom + top));
@@ -109,6 +112,39 @@ void Image::Draw(Painter& painter) {
                        color, blend, flip);
     }
   }
+}
+
+// The other image's solid part is the one of its coarsest level of detail, which is solid at every level.
+Rect Image::HiddenPart(const Painter& painter, const Rect& rect) const {
+  const Image* hider = hiddenBehind;
+  if (!hider || painter.place.alpha < 1 || flipX || flipY || preserveAspect) return {};
+  if (!hider->IsEnabled() || hider->color.a < 1 || hider->blend != BlendMode::Alpha ||
+      hider->fillAmount < 1 || hider->flipX || hider->flipY || hider->preserveAspect) {
+    return {};
+  }
+  const SpriteInfo* info = painter.Lookup(hider->sprite);
+  if (!info || !info->cover ||
+      info->slice.left + info->slice.top + info->slice.right + info->slice.bottom != 0)
+    return {};
+
+  const Node& node = GetNode();
+  Transform toParent;
+  for (const Node* step = &hider->GetNode(); step != node.Parent(); step = step->Parent()) {
+    if (!step || !step->IsActive() || step->IsDoomed() || step->alpha < 1) return {};
+    if (step != &hider->GetNode() && step->clipsChildren) return {};
+    toParent = step->ToParent() * toParent;
+  }
+  const Transform toHere = node.ToParent().Inverse() * toParent;
+  if (toHere.xAxis.y != 0 || toHere.yAxis.x != 0 || toHere.xAxis.x <= 0 || toHere.yAxis.y <= 0) return {};
+
+  const Rect& solid = info->cover->levels.back().solid;
+  if (solid.Size().x <= 0 || solid.Size().y <= 0) return {};
+  const Rect hiderRect = hider->GetNode().LocalRect();
+  const Rect here = toHere({hiderRect.At(solid.min), hiderRect.At(solid.max)});
+  const auto fraction = [&rect](Vec2 point) {
+    return Vec2{(point.x - rect.min.x) / rect.Size().x, (point.y - rect.min.y) / rect.Size().y};
+  };
+  return Rect{fraction(here.min), fraction(here.max)}.Intersection(Painter::kWhole);
 }
 
 }  // namespace tavrin

@@ -26,11 +26,19 @@ class Image : public Graphic {
   // The share that is shown; the rest is cut off.
   float fillAmount = 1;
   Fill fill = Fill::LeftToRight;
+  // An image of the same widget, drawn after this one within the same parent, that hides it where its sprite
+  // is wholly opaque. While both are drawn at full strength, upright to each other and with no clip between
+  // them, what it hides of this one is left out.
+  const Image* hiddenBehind = nullptr;
 
   // Gives the node the sprite's own size, in world units if it stands in the world.
   Image& SetNativeSize();
 
   void Draw(Painter& painter) override;
+
+ private:
+  // Where `hiddenBehind` hides this image's `rect`, in fractions of it; empty if it cannot be said.
+  Rect HiddenPart(const Painter& painter, const Rect& rect) const;
 };
 
 }  // namespace tavrin

@@ -32,6 +32,9 @@ bool Fills(const Rect& rect, Vec2 window) {
   return rect.Contains(kHalfPixel) && rect.Contains(window - kHalfPixel);
 }
 
+// Nothing for a rectangle that is empty or turned inside out.
+float Area(const Rect& rect) { return std::max(0.f, rect.Size().x) * std::max(0.f, rect.Size().y); }
+
 Rect BoundsOf(const Mesh& mesh, Vec2 Vertex::* field) {
   Rect bounds{mesh.vertices.front().*field, mesh.vertices.front().*field};
   for (const Vertex& vertex : mesh.vertices) bounds = bounds.Including(vertex.*field);
@@ -48,7 +51,53 @@ const SpriteInfo* Painter::Lookup(const Sprite& sprite) const {
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, BlendMode blend,
                          const Transform& placement) {
-  DrawPart(Lookup(sprite), kWhole, rect, tint, blend, placement);
+  DrawCovered(Lookup(sprite), rect, tint, blend, placement);
+}
+
+// The level of detail is the one that the sprite would be shown at alone. Drawn with others, it may be shown
+// finer, of which the cover holds too. A hole is left out as a ring of four pieces, each of which reaches
+// from corner to corner of the box and of the hole: so the box's edges are drawn along the same lines as the
+// whole sprite's would be where they are its edges, and the pieces meet without a seam.
+void Painter::DrawCovered(const SpriteInfo* sprite, const Rect& rect, Color tint, BlendMode blend,
+                          const Transform& placement, const Rect& hidden) {
+  const SpriteCover* cover = sprite ? sprite->cover.get() : nullptr;
+  if (!cover || cover->levels.empty()) return DrawPart(sprite, kWhole, rect, tint, blend, placement);
+  const Transform toPixels = place.toPixels * placement;
+  const float density = Density(sprite, kWhole.Size(), rect.Size(), toPixels);
+  const SpriteCover::Shape& shape =
+      cover->levels[DetailLevel(cover->texelsPerUnit, density, cover->levels.size())];
+  Rect hole = shape.hole;
+  if (const Rect hiddenPart = hidden.Intersection(shape.outer); Area(hiddenPart) > Area(hole))
+    hole = hiddenPart;
+  if (shape.IsWhole() && hole == Rect{}) return DrawPart(sprite, kWhole, rect, tint, blend, placement);
+  // The sprite's own edges stay where they were.
+  const auto at = [&rect](Vec2 fraction) {
+    const auto along = [](float fraction, float from, float to) {
+      return fraction <= 0 ? from : fraction >= 1 ? to : from + (to - from) * fraction;
+    };
+    return Vec2{along(fraction.x, rect.min.x, rect.max.x), along(fraction.y, rect.min.y, rect.max.y)};
+  };
+  const Rect outer{at(shape.outer.min), at(shape.outer.max)};
+  if (hole == Rect{}) return DrawPart(sprite, shape.outer, outer, tint, blend, placement);
+  if (tint.a * place.alpha < kFaintest || !toPixels(outer).Overlaps(place.clip)) return;
+
+  const int first = static_cast<int>(list_.points.size());
+  const auto rgba = Pack(tint, place.alpha);
+  const auto corners = [&](const Rect& part) {
+    for (const Vec2 corner :
+         {part.min, Vec2{part.max.x, part.min.y}, part.max, Vec2{part.min.x, part.max.y}}) {
+      list_.points.push_back({toPixels(at(corner)), FromTop(corner), rgba});
+    }
+  };
+  corners(shape.outer);
+  corners(hole);
+  // Counterclockwise from the bottom: each side's two outer corners and the hole's two beside them.
+  for (int side = 0; side < 4; ++side) {
+    const int next = (side + 1) % 4;
+    list_.indices.insert(list_.indices.end(), {first + side, first + next, first + 4 + next, first + side,
+                                               first + 4 + next, first + 4 + side});
+  }
+  Commit({.sprite = sprite, .blend = blend, .clip = place.clip}, density);
 }
 
 void Painter::DrawPart(const SpriteInfo* sprite, const Rect& part, const Rect& rect, Color tint,

@@ -28,6 +28,11 @@ class Painter {
   // Stretches the sprite over `rect`, which `placement` then maps into the node's own units.
   void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint = {}, BlendMode blend = BlendMode::Alpha,
                   const Transform& placement = {});
+  // Likewise, leaving out what of the sprite is known to be clear, and `hidden`, in fractions of the sprite
+  // from its bottom left, which something drawn later is to hide. Null paints plain colour.
+  void DrawCovered(const SpriteInfo* sprite, const Rect& rect, Color tint = {},
+                   BlendMode blend = BlendMode::Alpha, const Transform& placement = {},
+                   const Rect& hidden = {});
   // Likewise for a part of the sprite, given as fractions of it from its bottom left.
   void DrawPart(const SpriteInfo* sprite, const Rect& part, const Rect& rect, Color tint, BlendMode blend,
                 const Transform& placement = {});

@@ -91,8 +91,8 @@ void Particles::Draw(Painter& painter) {
     const float size = particle.size * Lerp(1, style.endScale, life) * unit;
     Color tint = Lerp(style.startColor, style.endColor, life) * color;
     if (life < style.fadeIn) tint.a *= life / style.fadeIn;
-    painter.DrawPart(sprite, Painter::kWhole, {-half, half}, tint, style.blend,
-                     Transform::From(position, angle, {size, size}));
+    painter.DrawCovered(sprite, {-half, half}, tint, style.blend,
+                        Transform::From(position, angle, {size, size}));
   }
 }
 

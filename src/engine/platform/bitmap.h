@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/math.h"
+
 namespace tavrin {
+
+struct SpriteCover;
 
 // A picture in memory, rows from the top.
 struct Bitmap {
@@ -37,5 +41,9 @@ struct Bitmap {
   int height = 0;
   std::vector<Pixel> pixels;
 };
+
+// What of a picture with so many levels of detail, the finest given, is not wholly clear at each level, for
+// a sprite of `size` units.
+SpriteCover CoverOf(const Bitmap& finest, Vec2 size, std::size_t levels);
 
 }  // namespace tavrin

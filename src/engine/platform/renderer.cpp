@@ -104,6 +104,8 @@ Bitmap Renderer::Capture(const Stage& stage, Resolution size) {
   // Text turns crisp when it finds itself where it was last painted.
   DrawList list;
   PaintStage(stage, size.ToVec2(), list);
+  // Once read, a sprite is drawn without what is clear of it, as a window shows it from then on.
+  LoadTextures(list);
   PaintStage(stage, size.ToVec2(), list);
 
   SDL_Renderer* renderer = renderer_.get();

@@ -6,19 +6,19 @@ namespace tavrin {
 namespace {
 
 constexpr std::size_t kMostLevels = 4;
-// Bilinear filtering starts to skip texels at two to a pixel.
-constexpr float kMostTexelsPerPixel = 1.7f;
 constexpr std::size_t kReaders = 4;
 constexpr std::size_t kBytesBetweenReleases = 48 << 20;
 
-std::vector<Bitmap> ReadLevels(const SpriteInfo* sprite, bool premultiplied) {
+Textures::Reading ReadLevels(const SpriteInfo* sprite, bool premultiplied) {
   std::vector<Bitmap> levels;
   levels.push_back(Bitmap::Load(sprite->file));
   if (premultiplied) levels.front().Premultiply();
   // A painting as wide as the layout is never shown much smaller than it is.
-  if (sprite->size.x >= kLayoutSize.x) return levels;
-  while (levels.size() < kMostLevels) levels.push_back(levels.back().Halved());
-  return levels;
+  if (sprite->size.x < kLayoutSize.x) {
+    while (levels.size() < kMostLevels) levels.push_back(levels.back().Halved());
+  }
+  auto cover = std::make_shared<SpriteCover>(CoverOf(levels.front(), sprite->size, levels.size()));
+  return {std::move(levels), std::move(cover)};
 }
 
 void BeginReading(const SpriteInfo* sprite, bool premultiplied, Textures::Readings& readings) {
@@ -57,7 +57,9 @@ void Textures::Load(std::span<const SpriteInfo* const> sprites) {
   }
 }
 
-void Textures::Store(const SpriteInfo& sprite, const std::vector<Bitmap>& levels) {
+void Textures::Store(const SpriteInfo& sprite, const Reading& reading) {
+  const std::vector<Bitmap>& levels = reading.levels;
+  sprite.cover = reading.cover;
   Entry entry{.texelsPerUnit = levels.front().width / sprite.size.x, .opaque = levels.front().IsOpaque()};
   for (const Bitmap& level : levels) {
     entry.levels.push_back(Create(level.width, level.height));
@@ -76,16 +78,16 @@ SdlTexture Textures::Create(int width, int height) const {
 
 Textures::Choice Textures::Get(const SpriteInfo& sprite, float density) const {
   const Entry& entry = sprites_.at(&sprite);
-  std::size_t level = 0;
-  for (float texels = entry.texelsPerUnit;
-       texels > density * kMostTexelsPerPixel && level + 1 < entry.levels.size(); texels /= 2) {
-    ++level;
-  }
+  const std::size_t level = DetailLevel(entry.texelsPerUnit, density, entry.levels.size());
   return {entry.levels[level].get(), entry.opaque};
 }
 
 void Textures::ReleaseUnused() {
-  std::erase_if(sprites_, [](const auto& sprite) { return !sprite.second.used; });
+  // What is known of a released sprite's picture is read again with it.
+  std::erase_if(sprites_, [](const auto& sprite) {
+    if (!sprite.second.used) sprite.first->cover.reset();
+    return !sprite.second.used;
+  });
   for (auto& [sprite, entry] : sprites_) entry.used = false;
   bytesSinceRelease_ = 0;
 }

@@ -19,8 +19,13 @@ class Textures {
     bool opaque = false;
   };
 
+  // A sprite as it has been read: its levels of detail and what of it is not clear.
+  struct Reading {
+    std::vector<Bitmap> levels;
+    std::shared_ptr<const SpriteCover> cover;
+  };
   // Sprites that other threads are reading.
-  using Readings = std::unordered_map<const SpriteInfo*, std::future<std::vector<Bitmap>>>;
+  using Readings = std::unordered_map<const SpriteInfo*, std::future<Reading>>;
 
   // Begins on sprites before there is a renderer to take them.
   static Readings ReadAhead(std::span<const SpriteInfo* const> sprites);
@@ -48,7 +53,7 @@ class Textures {
     bool used = true;
   };
 
-  void Store(const SpriteInfo& sprite, const std::vector<Bitmap>& levels);
+  void Store(const SpriteInfo& sprite, const Reading& reading);
   SdlTexture Create(int width, int height) const;
 
   SDL_Renderer* renderer_;

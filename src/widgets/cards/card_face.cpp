@@ -64,7 +64,7 @@ CardFace& CardFace::AddTo(Node& parent) {
 
 void CardFace::Build() {
   Node& node = GetNode();
-  AddPicture(node, "Shadow", {"ui/card/shadow"});
+  Image& shadow = AddPicture(node, "Shadow", {"ui/card/shadow"});
   glowI_ = &AddPicture(node, "Glow", {"ui/card/glow"});
   glowI_->GetNode().SetActive(false);
 
@@ -72,6 +72,8 @@ void CardFace::Build() {
   iconI_ = &AddPicture(*front_, "Art", {}, {262, 200});
   iconI_->GetNode().At({0, 94});
   abilityI_ = &AddPicture(*front_, "Frame", {kCategories[0].frame});
+  // The frame hides the middle of the shadow and of the glow.
+  shadow.hiddenBehind = glowI_->hiddenBehind = abilityI_.Get();
   rareTypeI_ = &AddPicture(*front_, "Rarity", {kRarities[0].frame});
   Node& orb = AddPicture(*front_, "Orb", {"ui/card/cost"}, {78, 78})
                   .GetNode()
