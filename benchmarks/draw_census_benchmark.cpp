@@ -75,7 +75,7 @@ class Census {
         break;
       }
     }
-    const StillBackdrop::Plan plan = still_.Next(list);
+    const StillBackdrop::Plan plan = still_.Next(list, first);
     const std::vector<Rect>& areas = damage_.Next(list, first);
     const std::vector<Rect>& bounds = damage_.BatchBounds();
     if (plan.redraw) {
