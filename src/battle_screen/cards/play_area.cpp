@@ -138,6 +138,7 @@ void PlayArea::DropStrays() {
 }
 
 void PlayArea::Clear() {
+  aside_ = false;
   playedCards_.clear();
   heroCards_.clear();
   panel_.layout.playedT.DestroyChildren();
