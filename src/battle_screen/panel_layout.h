@@ -35,6 +35,11 @@ class PanelLayout {
   Vec2 Play() const { return Center() + Vec2{0, 120}; }
   // Where played cards lie while they act: high between the hero and his foes, clear of his blows.
   Vec2 Played() const { return Center() + Vec2{-110, 220}; }
+  // While the player picks cards they are held up at this height, between what flanks them at either edge:
+  // the cards in play, which asked, and the answer.
+  float ChoiceLine() const { return Center().y + 140; }
+  static constexpr float kChoiceFlank = 210;
+  Vec2 PlayedAside() const { return {kChoiceFlank, ChoiceLine()}; }
   // The height at which cards are held up to be seen, and at which those from a pile burn.
   float ShowLine() const { return Center().y + 90; }
   float BurnLine() const { return Size().y * 713 / 1080; }

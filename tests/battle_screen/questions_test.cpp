@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle_screen/cards/hand_fan.h"
+#include "battle_screen/cards/play_area.h"
 #include "battle_screen/cards/ui_fight_item.h"
 #include "battle_screen/hud/block_badge.h"
 #include "battle_screen/hud/hero_hud.h"
@@ -75,6 +76,40 @@ TEST(Chooser, EveryCardOfARowReadsUnderThePointerHoweverDenseItsText) {
       battle.hands.Pick(card.item);
       EXPECT_EQ(card.largeScale, UIFightItem::kReadingScale) << "back in the hand it grows as before";
     }
+  }
+}
+
+TEST(Chooser, KeepsTheCardThatAsksAndTheConfirmButtonInSightOfEveryShape) {
+  for (const Resolution size : {Resolution{1920, 1080}, Resolution{1440, 1080}, Resolution{2400, 1080}}) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+    Battle battle({kDiscardTwo, kStrike, kDear, kArmour, kGuard});
+    Service<Window>().SetResolution(size, false);
+    battle.Run(1);
+    const ItemPtr asking = battle.InHand(kDiscardTwo);
+    battle.PlayAndAwaitQuestion(kDiscardTwo);
+    battle.hands.Pick(battle.InHand(kStrike));
+    battle.Run(1);
+
+    const Rect banner = battle.FindNode("Chooser/Banner")->GlobalRect();
+    const Rect button = battle.FindNode("Chooser/Confirm")->GlobalRect();
+    const Rect played = battle.panel.played.GetPlayedCard(asking)->GetNode().GlobalRect();
+    EXPECT_FALSE(played.Overlaps(banner));
+    EXPECT_FALSE(played.Overlaps(button));
+    for (const UIFightItem* picked : Chooser(battle).Row()) {
+      EXPECT_FALSE(played.Overlaps(picked->GetNode().GlobalRect()));
+      EXPECT_FALSE(button.Overlaps(picked->GetNode().GlobalRect()));
+    }
+    for (UIFightItem* held : battle.panel.hand.Cards()) {
+      battle.Hover(held->GetNode());
+      battle.Run(1);
+      ASSERT_FLOAT_EQ(held->GetNode().scale.x, UIFightItem::kHoverScale);
+      EXPECT_FALSE(held->GetNode().GlobalRect().Overlaps(button))
+          << "a card under the pointer hides the button";
+      battle.Leave();
+    }
+    battle.hands.Pick(battle.InHand(kGuard));
+    battle.hands.Confirm();
+    battle.Settle();
   }
 }
 

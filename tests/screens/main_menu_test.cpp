@@ -51,23 +51,32 @@ TEST(MainMenu, OffersContinueAndHistoryOnlyWhenThereIsSomethingBehindThem) {
 }
 
 TEST(MainMenu, EveryEntryOpensItsScreen) {
-  Sandbox game;
-  StartFirstRun(game);
-  EventManager::GameOver();
-  ReturnToMenu(game);
-  const struct {
-    const char *entry, *screen, *close;
-  } entries[] = {{"History", "RunHistory", "RunHistory/Close"},
-                 {"Achievements", "AchievementList", "AchievementList/Close"},
-                 {"Compendium", "Compendium/Header", "Compendium/Close"},
-                 {"Settings", "Options", "Options/Return"}};
-  for (const auto& [entry, screen, close] : entries) {
-    SCOPED_TRACE(entry);
-    game.Click(std::string("MainMenu/") + entry);
-    EXPECT_TRUE(game.FindNode(screen));
-    game.Click(close);
-    game.Step();
-    EXPECT_FALSE(game.FindNode(screen));
+  for (const char* language : {"en", "zh-CN"}) {
+    SCOPED_TRACE(language);
+    Sandbox game({.language = language});
+    StartFirstRun(game);
+    EventManager::GameOver();
+    ReturnToMenu(game);
+    const struct {
+      const char *entry, *screen, *title, *close;
+    } entries[] = {
+        {"History", "RunHistory", "RunHistory/Window/Ribbon/Title", "RunHistory/Close"},
+        {"Achievements", "AchievementList", "AchievementList/Window/Ribbon/Title", "AchievementList/Close"},
+        {"Compendium", "Compendium/Header", "Compendium/Header/Ribbon/Title", "Compendium/Close"},
+        {"Settings", "Options", "Options/Window/Ribbon/Title", "Options/Return"}};
+    for (const auto& [entry, screen, title, close] : entries) {
+      SCOPED_TRACE(entry);
+      const std::string caption =
+          game.FindNode(std::string("MainMenu/") + entry + "/Caption")->Get<Text>()->GetText();
+      game.Click(std::string("MainMenu/") + entry);
+      EXPECT_TRUE(game.FindNode(screen));
+      const Node* shownTitle = game.FindNode(title);
+      ASSERT_TRUE(shownTitle);
+      EXPECT_EQ(shownTitle->Get<Text>()->GetText(), caption) << "the screen goes by the name of its entry";
+      game.Click(close);
+      game.Step();
+      EXPECT_FALSE(game.FindNode(screen));
+    }
   }
 }
 

@@ -90,6 +90,16 @@ TEST_F(CardGridTest, EveryMergedCopyCanBeChosenOrPutBack) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(CardGridTest, TheTitleNamesHowManyAreAskedForEvenAfterAPick) {
+  Ask(Cards("abc"), 2);
+  const Text& title = *game.FindNode("Header/Ribbon/Title")->Get<Text>();
+  const std::string asked = title.GetText();
+  EXPECT_THAT(asked, testing::HasSubstr("2"));
+  Click(0);
+  game.Step();
+  EXPECT_EQ(title.GetText(), asked);
+}
+
 TEST_F(CardGridTest, NoMoreAreAskedForThanAreOffered) {
   const ItemList cards = Cards("ab");
   Ask(cards, 5);

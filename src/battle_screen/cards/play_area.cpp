@@ -98,7 +98,19 @@ void PlayArea::OfferHeroCards(bool offered) {
 }
 
 void PlayArea::ShowInPlay(UIFightItem& widget) const {
-  widget.SetMoveTarget(MoveTarget::Other, panel_.layout.Played() + kQueueStep * (playedCards_.size() - 1));
+  widget.SetMoveTarget(MoveTarget::Other, PlaceInPlay(static_cast<int>(playedCards_.size()) - 1));
+}
+
+Vec2 PlayArea::PlaceInPlay(int index) const {
+  return (aside_ ? panel_.layout.PlayedAside() : panel_.layout.Played()) + kQueueStep * index;
+}
+
+void PlayArea::StandAside(bool aside) {
+  aside_ = aside;
+  for (int i = 0; i < std::ssize(playedCards_); ++i) {
+    if (playedCards_[i]->GetMoveTarget() == MoveTarget::Play) continue;
+    playedCards_[i]->SetMoveTarget(MoveTarget::Other, PlaceInPlay(i));
+  }
 }
 
 void PlayArea::PlayAutomatically(UIFightItem& widget) {
@@ -126,6 +138,7 @@ void PlayArea::DropStrays() {
 }
 
 void PlayArea::Clear() {
+  aside_ = false;
   playedCards_.clear();
   heroCards_.clear();
   panel_.layout.playedT.DestroyChildren();

@@ -35,6 +35,10 @@ class PlayArea : public Component {
   // Copies of the hero's own card fly in and play themselves.
   void PlayerCardToAutoPlay(const ItemList& cards);
 
+  // While a choice is open the cards in play step aside, so that neither the question nor the cards being
+  // chosen hide them.
+  void StandAside(bool aside);
+
   // Lets go of a widget that is about to fly, be it a played card or one of the hero's.
   void Release(UIFightItem& widget);
   // Clears away the widgets of plays that the battle has dropped.
@@ -50,6 +54,7 @@ class PlayArea : public Component {
 
   void Keep(UIFightItem& widget);
   void ShowInPlay(UIFightItem& widget) const;
+  Vec2 PlaceInPlay(int index) const;
   void Dismiss(UIFightItem& widget);
   Routine FlyAndPlay(Ref<UIFightItem> widget, Vec2 playPoint);
   Routine DestoryTempCard(Ref<UIFightItem> widget);
@@ -57,6 +62,7 @@ class PlayArea : public Component {
   UIFightPanel& panel_;
   std::vector<Ref<UIFightItem>> playedCards_;
   std::vector<Ref<UIFightItem>> heroCards_;
+  bool aside_ = false;
 };
 
 }  // namespace tavrin

@@ -29,6 +29,8 @@ class UIFightItem : public Component, public HoverHandler {
   static constexpr float kNormalScale = 1.04f;
   // Large enough to be read at ease.
   static constexpr float kReadingScale = 1.5f;
+  // A hand card under the pointer, whatever its largeScale.
+  static constexpr float kHoverScale = 2;
 
   // A widget on a node named "BattleCard".
   static UIFightItem& AddTo(Node& parent, UIFightPanel& panel);

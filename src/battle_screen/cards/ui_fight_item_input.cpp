@@ -21,7 +21,6 @@ namespace {
 
 using enum ItemUIState;
 
-constexpr float kHoverScale = 2;
 // A pointer that has come less far than this from its press is not dragging.
 constexpr float kDragDistance = 40;
 constexpr float kDoubleTapSeconds = 0.2f;

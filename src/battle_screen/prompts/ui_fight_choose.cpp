@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "battle_screen/cards/hand_fan.h"
+#include "battle_screen/cards/play_area.h"
 #include "battle_screen/cards/play_rules.h"
 #include "battle_screen/cards/ui_fight_item.h"
 #include "battle_screen/ui_battle_manager.h"
@@ -16,6 +17,7 @@
 #include "engine/draw/image.h"
 #include "widgets/motion.h"
 #include "widgets/theme/builders.h"
+#include "widgets/theme/theme.h"
 
 namespace tavrin {
 namespace {
@@ -26,9 +28,9 @@ constexpr float kRowWidth = 1700;
 constexpr float kCardGap = 50;
 // From the middle of the canvas.
 constexpr float kTitleHeight = 370;
-constexpr float kPickedRowHeight = 140;
 constexpr float kOfferedRowHeight = 40;
-constexpr float kButtonHeight = -90;
+// Between an enlarged hand card and the confirm button.
+constexpr float kButtonClearance = 12;
 // Under the pointer a card of either row grows this far, so that even a dense text reads at ease.
 constexpr float kRowHoverScale = 1.75f;
 
@@ -47,6 +49,7 @@ UIFightChoose::UIFightChoose(Node& node, UIFightPanel& panel, CardChoice choice)
       freeSelect_(choice_.status.Has(AttributeType::FreeSelect)),
       targetCount_(IsOffer() ? 1 : std::min<int>(choice_.skill->targetCount, std::ssize(choice_.cards))),
       handSibling_(panel.layout.handT.SiblingIndex()) {
+  panel_.played.StandAside(true);
   AddDimmer(node).alpha = kDimming;
   Node& banner = AddPicture(node, "Banner", {"battle/banner"}, {1100, 110}).GetNode().At({0, kTitleHeight});
   AddText(banner, "Title", Title(), theme::kTitle);
@@ -88,7 +91,14 @@ void UIFightChoose::LeaveHandInit() {
     widget->uiFightChoose = std::ranges::count(choice_.cards, widget->item) > 0 ? this : nullptr;
   }
   sureButton_ = &AddButton(GetNode(), "Confirm", "BattleConfirm", [this] { Sure(); }, ButtonStyle::Primary);
-  sureButton_->GetNode().At({0, kButtonHeight}).SetSiblingIndex(rowT_->SiblingIndex());
+  // At the right edge, just above the highest that a card of the hand grows under the pointer.
+  const PanelLayout& layout = panel_.layout;
+  const float lowest = layout.GetLargePos() + UIFightItem::kSize.y * UIFightItem::kHoverScale / 2 +
+                       kButtonClearance + theme::kButtonSize.y / 2;
+  Node& button = sureButton_->GetNode();
+  button.At({-PanelLayout::kChoiceFlank, lowest - layout.Center().y});
+  button.anchor = kRight;
+  button.SetSiblingIndex(rowT_->SiblingIndex());
   sureButton_->SetInteractable(CanConfirm());
 }
 
@@ -137,10 +147,15 @@ void UIFightChoose::ReturnToHand(UIFightItem& widget) {
 }
 
 Vec2 UIFightChoose::RowPosition(int index, int count) const {
+  const PanelLayout& layout = panel_.layout;
   const float width = UIFightItem::kSize.x * chooseUIItems_[index]->normalScale;
-  const float step = std::min(width + kCardGap, (kRowWidth - width) / std::max(count - 1, 1));
-  return panel_.layout.Center() +
-         Vec2{step * (index - (count - 1) / 2.f), IsOffer() ? kOfferedRowHeight : kPickedRowHeight};
+  // Picked cards keep between the cards in play and the confirm button.
+  const float flanked =
+      2 * (layout.Center().x - PanelLayout::kChoiceFlank - theme::kButtonSize.x / 2 - kCardGap);
+  const float rowWidth = IsOffer() ? kRowWidth : std::min(kRowWidth, flanked);
+  const float step = std::min(width + kCardGap, (rowWidth - width) / std::max(count - 1, 1));
+  const float height = IsOffer() ? layout.Center().y + kOfferedRowHeight : layout.ChoiceLine();
+  return {layout.Center().x + step * (index - (count - 1) / 2.f), height};
 }
 
 void UIFightChoose::SetUIItemsPos() {
@@ -182,6 +197,7 @@ void UIFightChoose::Answer(const ItemList& cards) {
 }
 
 void UIFightChoose::Close() {
+  panel_.played.StandAside(false);
   if (!IsOffer()) {
     for (UIFightItem* widget : std::exchange(chooseUIItems_, {})) ReturnToHand(*widget);
     panel_.layout.handT.SetSiblingIndex(handSibling_);

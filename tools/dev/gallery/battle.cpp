@@ -176,6 +176,29 @@ void ShootQuestions(Gallery& gallery) {
   gallery.Shoot("battle_choosing");
   hands.Confirm();
 
+  // A card that asks for one card of the hand, played for real, so that it waits while the player chooses.
+  const auto asksForOneOfTheHand = [](const Item& card) {
+    if (card.cardAbilityType == CardAbilityType::Equip || card.GetSelectType() == SelectType::Unit)
+      return false;
+    return std::ranges::any_of(card.GetBasicSkills(), [](const Data& entry) {
+      const Skill* skill = SkillDB::LoadDB().GetSkillByID(entry.ID);
+      return skill && skill->skillTargetType == UnitType::HandCard &&
+             skill->skillSelectType == SkillSelectType::Select && skill->targetCount == 1;
+    });
+  };
+  Give(CardsWhere(asksForOneOfTheHand, 1), ToHand);
+  Settle(game);
+  hands.Play(Piles().handCards.back());
+  game.Await("the choice", BattleHands::IsAsking);
+  game.Run(1);
+  gallery.Shoot("battle_choosing_for_a_card");
+  hands.Inspect(Piles().handCards.back());
+  game.Run(0.5f);
+  gallery.Shoot("battle_choosing_hovered");
+  game.Leave();
+  hands.Answer();
+  Settle(game);
+
   AskFor(NewCards(CardsWhere([](const Item& card) { return card.cardRareType == CardRareType::Rarely; }, 3)),
          UnitType::AvailableCards, 1);
   game.Run(1);
