@@ -305,6 +305,13 @@ TEST(SpriteCoverTest, WhatIsLeftOutDrawsNothingAtAnyLevelAndAMiddleOrMarginIsLef
       << "a solid picture is drawn whole";
 }
 
+// Where no window can be opened, SDL draws with its own rasteriser, which neither filters nor blends
+// premultiplied colours.
+bool DrawnBySdlsOwnRasteriser() {
+  const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
+  return videoDriver && videoDriver == std::string_view("dummy");
+}
+
 // Draws a few tiny sprites for real, into a window a tenth of the layout's size.
 class PictureTest : public DrawListTest {
  protected:
@@ -452,9 +459,7 @@ TEST_F(PictureTest, AnImageIsMirroredFilledSlicedAndKeptInShape) {
 }
 
 TEST_F(PictureTest, EdgesHaveNoDarkFringeAndShrunkPicturesLoseNoDetail) {
-  const char* videoDriver = std::getenv("SDL_VIDEODRIVER");
-  if (videoDriver && videoDriver == std::string_view("dummy"))
-    GTEST_SKIP() << "SDL's software renderer does not filter";
+  if (DrawnBySdlsOwnRasteriser()) GTEST_SKIP() << "SDL's software renderer does not filter";
   AddImage(canvas, kLayoutSize, kRed);
   AddImage(canvas, {4000, 4000}, {}, "flag");
   EXPECT_THAT(Seen({-500, 5}), Near(kRed));
@@ -480,6 +485,10 @@ TEST_F(PictureTest, WhatIsClearOfASpriteIsLeftOutOnceItIsReadAndThePictureStaysT
   };
   const float whole = area();
   driver.Screenshot(folder / "covered.png");
+  if (DrawnBySdlsOwnRasteriser()) {
+    EXPECT_FALSE(info.cover) << "a sprite cut into pieces would show seams where nothing filters";
+    return;
+  }
   ASSERT_TRUE(info.cover) << "known once read";
   EXPECT_LT(area(), whole * 0.7f) << "most of the clear half is left out";
 
@@ -489,6 +498,7 @@ TEST_F(PictureTest, WhatIsClearOfASpriteIsLeftOutOnceItIsReadAndThePictureStaysT
 }
 
 TEST_F(PictureTest, WhatASolidImageDrawnLaterHidesIsLeftOutWhileBothAreDrawnAtFullStrength) {
+  if (DrawnBySdlsOwnRasteriser()) GTEST_SKIP() << "SDL's own rasteriser draws every sprite whole";
   AddImage(canvas, kLayoutSize, kBlue);
   Node& card = canvas.AddChild("card").Sized({800, 800});
   card.rotation = 20;

@@ -59,7 +59,9 @@ void Textures::Load(std::span<const SpriteInfo* const> sprites) {
 
 void Textures::Store(const SpriteInfo& sprite, const Reading& reading) {
   const std::vector<Bitmap>& levels = reading.levels;
-  sprite.cover = reading.cover;
+  // SDL's own rasteriser samples without filtering and fills triangles by rules of its own, so that a sprite
+  // cut into pieces shows seams there: it draws every sprite whole.
+  if (premultiplied_) sprite.cover = reading.cover;
   Entry entry{.texelsPerUnit = levels.front().width / sprite.size.x, .opaque = levels.front().IsOpaque()};
   for (const Bitmap& level : levels) {
     entry.levels.push_back(Create(level.width, level.height));
