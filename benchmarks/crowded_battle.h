@@ -2,7 +2,11 @@
 
 // A battle made to be busy, for the benchmarks that time the battle screen.
 
+#include <algorithm>
+
 #include "battle/cards/card_manager.h"
+#include "battle/game_manager.h"
+#include "battle/units/camp_manager.h"
 #include "battle/units/unit_db.h"
 #include "core/model/item_db.h"
 #include "dev/battle_hands.h"
@@ -49,6 +53,28 @@ inline void SendAcross() {
     Move(ItemList(piles.libraryCards), UnitType::LibraryCard, AttributeType::ToDiscard);
   } else {
     Move(ItemList(piles.discardCards), UnitType::DiscardCard, AttributeType::ToLibrary);
+  }
+}
+
+// Null if none can be aimed at.
+inline const Unit* ReachableFoe(const BattleHands& hands) {
+  const Unit& hero = *GameManager::GetInstance()->player;
+  for (const Unit* foe : CampManager::GetInstance()->GetEnemyUnits(hero.GetCampID())) {
+    if (foe->IsAlive() && hands.CanAimAt(*foe)) return foe;
+  }
+  return nullptr;
+}
+
+// One step of a player who plays the first card that can be played, and ends the turn when none can.
+inline void PlayOn(Sandbox& game, BattleHands& hands) {
+  const ItemList hand = CardManager::GetInstance()->handCards;
+  const auto playable = std::ranges::find_if(hand, BattleHands::CanPlay);
+  if (playable != hand.end() && BattleHands::IsPlayersMove()) {
+    hands.Play(*playable, ReachableFoe(hands));
+  } else if (BattleHands::IsPlayersMove()) {
+    hands.EndTurn();
+  } else {
+    game.Step();
   }
 }
 

@@ -8,8 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/cards/card_manager.h"
-#include "battle/game_manager.h"
-#include "battle/units/camp_manager.h"
 #include "battle_screen/cards/ui_fight_item.h"
 #include "battle_screen/ui_battle_manager.h"
 #include "battle_screen/ui_fight_panel.h"
@@ -167,15 +165,6 @@ class Census {
   int frames_ = 0;
 };
 
-// Null if none can be aimed at.
-const Unit* ReachableFoe(const BattleHands& hands) {
-  const Unit& hero = *GameManager::GetInstance()->player;
-  for (const Unit* foe : CampManager::GetInstance()->GetEnemyUnits(hero.GetCampID())) {
-    if (foe->IsAlive() && hands.CanAimAt(*foe)) return foe;
-  }
-  return nullptr;
-}
-
 // The crowded battle played as the one in a real window is, counted frame by frame at 1920 x 1080 once
 // at least twenty cards are in flight.
 void BattleInMotionCensus(benchmark::State& state) {
@@ -196,15 +185,7 @@ void BattleInMotionCensus(benchmark::State& state) {
       }
     };
     while (frames < 480) {
-      const ItemList hand = CardManager::GetInstance()->handCards;
-      const auto playable = std::ranges::find_if(hand, BattleHands::CanPlay);
-      if (playable != hand.end() && BattleHands::IsPlayersMove()) {
-        hands.Play(*playable, ReachableFoe(hands));
-      } else if (BattleHands::IsPlayersMove()) {
-        hands.EndTurn();
-      } else {
-        game.Step();
-      }
+      PlayOn(game, hands);
     }
     game.afterFrame = nullptr;
   }

@@ -2,8 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "battle/game_manager.h"
-#include "battle/units/camp_manager.h"
 #include "battle_screen/cards/ui_fight_item.h"
 #include "battle_screen/ui_battle_manager.h"
 #include "battle_screen/ui_fight_panel.h"
@@ -250,15 +248,6 @@ double ProcessorSeconds() {
   return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
-// Null if none can be aimed at.
-const Unit* ReachableFoe(const BattleHands& hands) {
-  const Unit& hero = *GameManager::GetInstance()->player;
-  for (const Unit* foe : CampManager::GetInstance()->GetEnemyUnits(hero.GetCampID())) {
-    if (foe->IsAlive() && hands.CanAimAt(*foe)) return foe;
-  }
-  return nullptr;
-}
-
 // The crowded battle in a window of this process, with Mesa's drawing spread over four threads, played on
 // the real clock: hits land while cards fly, at least twenty of them in the frames that count. The target
 // is 60 frames a second.
@@ -290,15 +279,7 @@ void GameBattleInMotion(benchmark::State& state) {
     const auto start = Clock::now();
     const double before = ProcessorSeconds();
     while (Clock::now() - start < kWatched) {
-      const ItemList hand = CardManager::GetInstance()->handCards;
-      const auto playable = std::ranges::find_if(hand, BattleHands::CanPlay);
-      if (playable != hand.end() && BattleHands::IsPlayersMove()) {
-        hands.Play(*playable, ReachableFoe(hands));
-      } else if (BattleHands::IsPlayersMove()) {
-        hands.EndTurn();
-      } else {
-        game.Step();
-      }
+      PlayOn(game, hands);
     }
     const double seconds = SecondsSince(start);
     game.afterFrame = nullptr;
