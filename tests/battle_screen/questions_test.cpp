@@ -79,7 +79,7 @@ TEST(Chooser, EveryCardOfARowReadsUnderThePointerHoweverDenseItsText) {
   }
 }
 
-TEST(Chooser, KeepsTheCardThatAsksAndTheConfirmButtonInSightOfEveryShape) {
+TEST(Chooser, KeepsTheCardThatAsksThePickedCardsAndTheConfirmButtonInSightOfEveryShape) {
   for (const Resolution size : {Resolution{1920, 1080}, Resolution{1440, 1080}, Resolution{2400, 1080}}) {
     SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
     Battle battle({kDiscardTwo, kStrike, kDear, kArmour, kGuard});
@@ -102,9 +102,14 @@ TEST(Chooser, KeepsTheCardThatAsksAndTheConfirmButtonInSightOfEveryShape) {
     for (UIFightItem* held : battle.panel.hand.Cards()) {
       battle.Hover(held->GetNode());
       battle.Run(1);
-      ASSERT_FLOAT_EQ(held->GetNode().scale.x, UIFightItem::kHoverScale);
-      EXPECT_FALSE(held->GetNode().GlobalRect().Overlaps(button))
-          << "a card under the pointer hides the button";
+      ASSERT_FLOAT_EQ(held->GetNode().scale.x, UIFightItem::kChoiceHoverScale);
+      const Rect grown = held->GetNode().GlobalRect();
+      EXPECT_FALSE(grown.Overlaps(button)) << "a card under the pointer hides the button";
+      for (const UIFightItem* picked : Chooser(battle).Row()) {
+        EXPECT_FALSE(grown.Overlaps(picked->GetNode().GlobalRect()))
+            << "a card under the pointer hides a picked one";
+      }
+      EXPECT_GE(grown.min.y, 0) << "a card under the pointer sinks under the edge";
       battle.Leave();
     }
     battle.hands.Pick(battle.InHand(kGuard));

@@ -31,6 +31,9 @@ class UIFightItem : public Component, public HoverHandler {
   static constexpr float kReadingScale = 1.5f;
   // A hand card under the pointer, whatever its largeScale.
   static constexpr float kHoverScale = 2;
+  // While the player picks cards, any card of the chooser grows this far under the pointer: far enough that
+  // even a dense text reads at ease, and a hand card stays clear of the row of picked cards above it.
+  static constexpr float kChoiceHoverScale = 1.75f;
 
   // A widget on a node named "BattleCard".
   static UIFightItem& AddTo(Node& parent, UIFightPanel& panel);
@@ -120,6 +123,10 @@ class UIFightItem : public Component, public HoverHandler {
   bool TryConsume();
   void FollowInput();
   void FollowPointer();
+  // How far a hand card grows under the pointer, and the height of its middle at a scale: an enlarged hand
+  // card keeps its lower edge where that of a card of `kHoverScale` is.
+  float HandHoverScale() const;
+  float RaisedHeight(float scale) const;
   void SetMouseClicked();
   void SetMouseFollow();
   void Drop();

@@ -53,10 +53,20 @@ void UIFightItem::RefreshHitArea() {
   GetNode().takesPointer = interactive_ && (!selected || (selected == this && !NeedsTarget()));
 
   // Level with the fan, an enlarged card takes only its own slot, or it would hide its neighbours.
-  const bool raised = itemUIState == MouseEnter && GetNode().scale.x == kHoverScale;
+  const float hoverScale = HandHoverScale();
+  const bool raised =
+      itemUIState == MouseEnter && GetNode().scale.x == hoverScale && panel_.hand.Holds(*this);
   hitArea_.Sized({kSize.x, raised ? kSize.y * 0.4f : kSize.y}).At({0, raised ? kSize.y * 0.3f : 0});
-  blank_.Sized(raised ? (kSize * normalScale + Vec2{0, kBlankReach}) / kHoverScale : Vec2{});
-  blank_.At((normalPosition - Position()) / kHoverScale).rotation = normalAngle;
+  blank_.Sized(raised ? (kSize * normalScale + Vec2{0, kBlankReach}) / hoverScale : Vec2{});
+  blank_.At((normalPosition - Position()) / hoverScale).rotation = normalAngle;
+}
+
+float UIFightItem::HandHoverScale() const {
+  return uiItemType == UIItemType::Choose ? kChoiceHoverScale : kHoverScale;
+}
+
+float UIFightItem::RaisedHeight(float scale) const {
+  return panel_.layout.GetLargePos() - kSize.y * (kHoverScale - scale) / 2;
 }
 
 void UIFightItem::OnPointerEnter(const PointerEvent&) {
@@ -82,7 +92,8 @@ void UIFightItem::PointerEnter() {
   if (panel_.hand.Holds(*this)) {
     moveTarget_ = MoveTarget::None;
     panel_.hand.MoveNearCards(index);
-    JumpTo({normalPosition.x, panel_.layout.GetLargePos()}, kHoverScale, 0);
+    const float scale = HandHoverScale();
+    JumpTo({normalPosition.x, RaisedHeight(scale)}, scale, 0);
   } else {
     SetScaleLarge();
   }
@@ -199,8 +210,7 @@ void UIFightItem::FollowInput() {
 // All of the card stays in view, to be read.
 void UIFightItem::FollowPointer() {
   const Vec2 pointer = Input::MousePosition();
-  const float lowest = panel_.layout.GetLargePos() - kSize.y * (kHoverScale - GetNode().scale.y) / 2;
-  const Vec2 position{pointer.x, std::max(pointer.y, lowest)};
+  const Vec2 position{pointer.x, std::max(pointer.y, RaisedHeight(GetNode().scale.y))};
   const float sizeSpeed = sizeSpeed_;
   JumpTo(position, GetNode().scale.x, 0);
   sizeSpeed_ = sizeSpeed;

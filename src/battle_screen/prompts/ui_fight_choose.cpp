@@ -31,8 +31,6 @@ constexpr float kTitleHeight = 370;
 constexpr float kOfferedRowHeight = 40;
 // Between an enlarged hand card and the confirm button.
 constexpr float kButtonClearance = 12;
-// Under the pointer a card of either row grows this far, so that even a dense text reads at ease.
-constexpr float kRowHoverScale = 1.75f;
 
 }  // namespace
 
@@ -72,7 +70,7 @@ void UIFightChoose::JoinHandInit() {
   for (const ItemPtr& card : choice_.cards) {
     UIFightItem& widget = UIFightItem::AddTo(*rowT_, panel_);
     widget.normalScale = UIFightItem::kReadingScale;
-    widget.largeScale = kRowHoverScale;
+    widget.largeScale = UIFightItem::kChoiceHoverScale;
     widget.Init(card);
     widget.ShowEnergy(true);
     widget.SetUIItemType(UIItemType::Choose);
@@ -130,7 +128,7 @@ void UIFightChoose::AddUIItem(UIFightItem& widget) {
     DeleteUIItem(*replaced);
   }
   widget.onChoose = true;
-  widget.largeScale = kRowHoverScale;
+  widget.largeScale = UIFightItem::kChoiceHoverScale;
   widget.SetAngle(0);
   chooseUIItems_.emplace_back(&widget);
   panel_.hand.Release(widget, *rowT_);

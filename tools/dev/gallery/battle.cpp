@@ -192,6 +192,9 @@ void ShootQuestions(Gallery& gallery) {
   game.Await("the choice", BattleHands::IsAsking);
   game.Run(1);
   gallery.Shoot("battle_choosing_for_a_card");
+  // With a card picked, so that the enlarged one is seen beside the row.
+  hands.Pick(Piles().handCards.front());
+  game.Run(1);
   hands.Inspect(Piles().handCards.back());
   game.Run(0.5f);
   gallery.Shoot("battle_choosing_hovered");
