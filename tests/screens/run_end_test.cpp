@@ -7,6 +7,7 @@
 #include "core/text/lang.h"
 #include "dev/menu_hands.h"
 #include "engine/ui/text.h"
+#include "engine/window.h"
 #include "run/deck/back_pack_manager.h"
 #include "run/map/scene_db.h"
 #include "run/saves/archive_manager.h"
@@ -140,6 +141,49 @@ TEST(UnlockPanel, CardsOfNoGoalStillLeadToTheMenu) {
   EXPECT_TRUE(ShownCards().empty());
   game.Click("Unlock/Next");
   AwaitScene(game, kMainSceneName);
+}
+
+TEST(UnlockPanel, TheNoticeOfANewHeroKeepsClearOfTheTopBarTheEdgeAndTheRibbon) {
+  constexpr float kMargin = 12;
+  for (const Resolution size : {Resolution{1920, 1080}, Resolution{1440, 1080}, Resolution{2400, 1080}}) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+    Sandbox game;
+    StartFirstRun(game);
+    Service<Window>().SetResolution(size, false);
+    game.Run(0.1f);
+    UIManager& hub = *UIManager::GetInstance();
+    const Rect canvas = hub.canvas.GlobalRect();
+    const auto noticeBelow = [&](float top) {
+      Ref<Node> notice = game.FindNode("Notice");
+      EXPECT_TRUE(notice);
+      if (!notice) return;
+      EXPECT_LE(notice->GlobalRect().max.y, top - kMargin);
+      notice->Destroy();
+      game.Run(0);
+    };
+
+    ASSERT_TRUE(hub.publicInfoT.IsActive());
+    UIScreenManager::GetInstance()->OnUnlockUnitEvent();
+    noticeBelow(hub.publicInfoT.GlobalRect().min.y);
+
+    // A goal that the end of the run completes may bring a hero with it.
+    EventManager::GameOver();
+    UIScreenManager::GetInstance()->OnUnlockUnitEvent();
+    game.Run(0.1f);
+    EXPECT_FALSE(game.FindNode("Notice")->GlobalRect().Overlaps(game.FindNode("Score/Title")->GlobalRect()))
+        << "the notice lies on the title";
+    noticeBelow(canvas.max.y);
+    game.FindNode("Score")->Destroy();
+
+    UIScreenManager::GetInstance()->CreateUnlockPanel({BackPackManager::GetInstance()->GetItemByID(
+        AchieveManager::GetInstance()->GetLockItemIDs().front())});
+    UIScreenManager::GetInstance()->OnUnlockUnitEvent();
+    game.Run(0.1f);
+    const Rect notice = game.FindNode("Notice")->GlobalRect();
+    EXPECT_GE(notice.min.y, game.FindNode("Unlock/Ribbon")->GlobalRect().max.y + kMargin)
+        << "the notice lies on the ribbon";
+    noticeBelow(canvas.max.y);
+  }
 }
 
 TEST(AchievementList, CountsWhatIsWon) {

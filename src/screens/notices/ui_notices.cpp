@@ -1,5 +1,7 @@
 #include "screens/notices/ui_notices.h"
 
+#include <algorithm>
+
 #include "core/text/local_text.h"
 #include "engine/draw/image.h"
 #include "engine/ui/text.h"
@@ -10,6 +12,17 @@ namespace tavrin {
 namespace {
 
 constexpr float kNoticeSeconds = 1;
+// Between the quiet line and the bar along the top.
+constexpr float kInfoMargin = 40;
+// Between a notice and the bar, or the top edge where the bar is not seen.
+constexpr float kNoticeMargin = 16;
+
+// The bar is off in the menu, and screens of their own cover it.
+bool IsBarSeen(const UIManager& hub) {
+  if (!hub.publicInfoT.IsActive()) return false;
+  return std::ranges::none_of(hub.screenLayer.Children(),
+                              [](const Node& screen) { return screen.IsActive(); });
+}
 constexpr float kInfoSeconds = 3;
 // Canvas units to a fixed step.
 constexpr float kBarSpeed = 5;
@@ -17,7 +30,9 @@ constexpr float kBarSpeed = 5;
 }  // namespace
 
 void UINotices::ShowText(const std::string& str) {
-  Node& notice = AddPicture(hub_.showCardsT, "Notice", theme::kPlateLit).GetNode().Pin(kTop, {0, -4});
+  const float bar = IsBarSeen(hub_) ? theme::kTopBarHeight : 0;
+  Node& notice =
+      AddPicture(hub_.showCardsT, "Notice", theme::kPlateLit).GetNode().Pin(kTop, {0, -bar - kNoticeMargin});
   const Text& text = AddText(notice, "Text", str, theme::kHeading);
   notice.Sized({text.PreferredWidth() + 96, 60}).alpha = 0;
   StartRoutine(HideText(&notice));
@@ -41,7 +56,7 @@ Routine UINotices::HideText(Ref<Node> notice) {
 void UINotices::SetInfo(const std::string& value) {
   if (!infoT_) {
     infoT_ = &AddText(hub_.showCardsT, "Info", {}, theme::kSmallCaption);
-    infoT_->GetNode().Pin(kTop, {0, -theme::kTopBarHeight - 40});
+    infoT_->GetNode().Pin(kTop, {0, -theme::kTopBarHeight - kInfoMargin});
   }
   infoT_->SetText(value);
   infoT_->GetNode().SetActive(true);

@@ -29,7 +29,8 @@ void UIUnlock::Awake() {
   Node& screen = GetNode();
   AddBackdrop(screen);
   rays_ = &AddPicture(screen, "Rays", Sprite{"menu/rays"}).GetNode().At({0, 50});
-  AddRibbon(screen, TextKey{"UnlockTitle"}, 860).At({0, 420});
+  // Low enough to leave a notice room above it.
+  AddRibbon(screen, TextKey{"UnlockTitle"}, 860).At({0, 396});
   center_ = &screen.AddChild("Cards").At({0, 50});
   conditionT = &AddText(screen, "Condition", {}, theme::kLead, {1300, 96});
   conditionT->GetNode().At({0, -284});
