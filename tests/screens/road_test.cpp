@@ -9,7 +9,10 @@
 #include "battle_screen/units/ui_fight_unit.h"
 #include "core/events/event_manager.h"
 #include "core/model/item.h"
+#include "core/model/item_db.h"
 #include "core/text/lang.h"
+#include "core/text/text_db.h"
+#include "core/text/text_manager.h"
 #include "engine/ui/text.h"
 #include "engine/window.h"
 #include "run/deck/back_pack_manager.h"
@@ -210,31 +213,72 @@ TEST_F(RoadTest, ARewardGivesCopiesByRarityOrCoinsForNone) {
   EXPECT_EQ(Chapter().levelIndex, 1);
 }
 
-// A card's keywords are read beside the others of the pack: they leave the whole row readable.
-TEST_F(RoadTest, ARewardCardsKeywordsLeaveTheRowReadable) {
-  for (const Resolution size : {Resolution{1920, 1080}, {1024, 768}, {2400, 1080}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
-    Service<Window>().SetResolution(size, false);
-    Deck().CreateRewardCards(1, 0, 0);
-    Deck().StartRewardCards();
-    const UIChoose& chooser = AwaitReward();
-    for (const UIItem* card : chooser.uiItems) card->item->inherent = true;
-    for (const UIItem* hovered : chooser.uiItems) {
-      SCOPED_TRACE(hovered->GetNode().name);
-      game.Hover(hovered->GetNode());
-      game.Run(0.5f);
-      const Node* tooltip = game.FindNode("Tooltip");
-      ASSERT_TRUE(tooltip);
-      const Rect canvas = CurrentStage().Canvas().GlobalRect();
-      EXPECT_EQ(canvas.Intersection(tooltip->GlobalRect()), tooltip->GlobalRect());
-      for (const UIItem* other : chooser.uiItems) {
-        EXPECT_FALSE(tooltip->GlobalRect().Overlaps(other->GetNode().GlobalRect())) << other->GetNode().name;
-        EXPECT_FALSE(tooltip->GlobalRect().Overlaps(other->CountText().GetNode().GlobalRect()));
-      }
-      game.Leave();
+// The cards whose keywords take the most lines to explain.
+ItemList WordiestCards(int count) {
+  std::vector<std::pair<std::size_t, int>> lengths;
+  for (const Item& card : ItemDB::LoadDB().items) {
+    if (card.itemType != ItemType::Card) continue;
+    std::size_t length = 0;
+    for (const std::string& key : TextManager::Getkeys(TextManager::GetUnReplaceDesc(card))) {
+      if (const StateTextData* keyword = TextManager::GetKeyText(key))
+        length += Lang::GetValue(keyword->desc).size();
     }
-    game.Click("Reward/Skip");
-    AwaitFlights(game);
+    lengths.emplace_back(length, card.ID);
+  }
+  std::ranges::sort(lengths, std::greater{});
+  ItemList cards;
+  for (int i = 0; i < count; ++i) {
+    cards.push_back(Deck().GetItemByID(lengths.at(i).second));
+  }
+  return cards;
+}
+
+// A card's keywords are read beside the others of the pack, or else between the row and the skip: they leave
+// the whole row, its title, its advice and the skip readable.
+TEST_F(RoadTest, ARewardCardsKeywordsLeaveTheRowAndWhatFramesItReadable) {
+  for (const Resolution size : {Resolution{1920, 1080}, {1024, 768}, {2400, 1080}}) {
+    Service<Window>().SetResolution(size, false);
+    for (const bool wordy : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}x{}{}", size.width, size.height, wordy ? ", wordiest cards" : ""));
+      if (wordy) {
+        Flights().OnSelectCardOptionEvent(WordiestCards(6), 1, CardUIOption::Reward);
+      } else {
+        Deck().CreateRewardCards(1, 0, 0);
+        Deck().StartRewardCards();
+      }
+      const UIChoose& chooser = AwaitReward();
+      if (!wordy) {
+        for (const UIItem* card : chooser.uiItems) card->item->inherent = true;
+      }
+      ASSERT_TRUE(game.FindNode("Reward/Advice"));
+      ASSERT_TRUE(game.FindNode("Reward/Ribbon"));
+      const Text& advice = *game.FindNode("Reward/Advice")->Get<Text>();
+      const Vec2 middle = advice.GetNode().GlobalPosition();
+      const Vec2 half{advice.PreferredWidth() / 2, advice.style.size / 2};
+      std::vector<std::pair<const char*, Rect>> frame{{"title", game.FindNode("Reward/Ribbon")->GlobalRect()},
+                                                      {"advice", {middle - half, middle + half}}};
+      // The wordiest of cards may rather reach over the skip, which the pointer still reaches through it.
+      if (!wordy) frame.emplace_back("skip", game.FindNode("Reward/Skip")->GlobalRect());
+      for (const UIItem* hovered : chooser.uiItems) {
+        SCOPED_TRACE(hovered->GetNode().name);
+        game.Hover(hovered->GetNode());
+        game.Run(0.5f);
+        const Node* tooltip = game.FindNode("Tooltip");
+        ASSERT_TRUE(tooltip);
+        const Rect tip = tooltip->GlobalRect();
+        const Rect canvas = CurrentStage().Canvas().GlobalRect();
+        EXPECT_EQ(canvas.Intersection(tip), tip);
+        for (const UIItem* other : chooser.uiItems) {
+          EXPECT_FALSE(tip.Overlaps(other->GetNode().GlobalRect())) << other->GetNode().name;
+          EXPECT_FALSE(tip.Overlaps(other->CountText().GetNode().GlobalRect()));
+        }
+        for (const auto& [name, rect] : frame)
+          EXPECT_FALSE(tip.Overlaps(rect)) << "the tooltip covers the " << name;
+        game.Leave();
+      }
+      game.Click("Reward/Skip");
+      AwaitFlights(game);
+    }
   }
 }
 

@@ -21,6 +21,15 @@ namespace {
 constexpr float kRowWidth = 1840;
 constexpr float kGap = 26;
 constexpr float kLargestScale = 1.15f;
+// From the middle of the canvas. The row hangs just below the advice, which leaves room above the skip for
+// a card's keywords: there is none beside a full row, and the title and advice must stay readable.
+constexpr float kTitleHeight = 390;
+constexpr float kAdviceHeight = 316;
+constexpr float kSkipHeight = -440;
+// From the advice's middle to the top of a card grown under the pointer.
+constexpr float kBelowAdvice = 30;
+// Between the keywords' tooltip and the skip.
+constexpr float kAboveSkip = 12;
 // In the row's own units.
 constexpr Vec2 kStartPos{0, -760};
 constexpr Vec2 kMiddlePos{0, 260};
@@ -36,6 +45,8 @@ void UIChoose::Init(const ItemList& cards, CardUIOption cardOption) {
   const auto count = static_cast<float>(cards.size());
   const float scale = std::min((kRowWidth / count - kGap) / CardFace::kSize.x, kLargestScale);
   const float pitch = CardFace::kSize.x * scale + kGap;
+  const float grown = UIItem::LargeScaleOf(scale);
+  row_->At({0, kAdviceHeight - kBelowAdvice - grown * (CardFace::kSize.y / 2 + CardFace::kOrbOverhang)});
   inFlight_ = static_cast<int>(cards.size());
   for (const ItemPtr& card : cards) AddCard(card, scale, {(uiItems.size() - (count - 1) / 2) * pitch, 0});
 }
@@ -46,11 +57,11 @@ void UIChoose::BuildFrame() {
   AddDimmer(node);
   Image& light = AddPicture(node, "Light", theme::kGlow, {2200, 900});
   light.color = theme::kGold.WithAlpha(0.22f);
-  AddRibbon(node, "RewardTitle").At({0, 370});
-  AddLabel(node, "Advice", "RewardAdvice", theme::kBody).GetNode().At({0, 296});
+  ribbon_ = &AddRibbon(node, "RewardTitle").At({0, kTitleHeight});
+  AddLabel(node, "Advice", "RewardAdvice", theme::kBody).GetNode().At({0, kAdviceHeight});
 
   jumpButton = &AddButton(node, "Skip", "RewardSkip", [this] { Over(); }, ButtonStyle::Plain, {420, 88});
-  Node& skip = jumpButton->GetNode().At({0, -420});
+  Node& skip = jumpButton->GetNode().At({0, kSkipHeight});
   if (const int coins = BackPackManager::GetInstance()->GetBackPackDB().passCoin; coins != 0) {
     jumpButton->text->GetNode().Fill({110, 12}).At({-66, 0});
     AddPicture(skip, "Coin", theme::kCoin, {44, 44}).GetNode().At({62, 1});
@@ -67,6 +78,7 @@ void UIChoose::AddCard(const ItemPtr& card, float scale, Vec2 place) {
   widget.SetBack(true);
   widget.clicked.Add([this, &widget] { AskToTake(widget); });
   widget.keepClear = [this] { return RowRect(); };
+  widget.tooltipFloor = [this] { return jumpButton->GetNode().GlobalRect().max.y + kAboveSkip; };
   uiItems.emplace_back(&widget);
   StartRoutine(MoveToTarget(&widget, place));
 }
@@ -90,9 +102,9 @@ void UIChoose::OnAllLanded() {
   EventManager::ShowHint("UI84");
 }
 
-// The cards and their counts, which the player weighs against each other.
+// The cards and their counts, which the player weighs against each other, and the title and advice above.
 Rect UIChoose::RowRect() const {
-  Rect row = uiItems.front()->GetNode().GlobalRect();
+  Rect row = uiItems.front()->GetNode().GlobalRect().Including(ribbon_->GlobalRect().max);
   for (const UIItem* card : uiItems) {
     const Rect face = card->GetNode().GlobalRect();
     row = row.Including(face.min).Including(face.max).Including(card->CountText().GetNode().GlobalRect().min);

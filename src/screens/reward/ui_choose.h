@@ -37,6 +37,7 @@ class UIChoose : public Component {
   void Finish();
 
   CardUIOption cardOption_ = CardUIOption::Reward;
+  Ref<Node> ribbon_;
   Ref<Node> row_;
   int inFlight_ = 0;
 };

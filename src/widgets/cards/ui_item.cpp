@@ -1,5 +1,7 @@
 #include "widgets/cards/ui_item.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "core/events/event_manager.h"
@@ -208,9 +210,10 @@ void UIItem::KeepTagSteady() {
 
 void UIItem::ShowInfo() {
   const Rect card = GetNode().GlobalRect();
+  const float floor = tooltipFloor ? tooltipFloor() : -std::numeric_limits<float>::infinity();
   Node& info = item->itemState == ItemState::Lock ? CreateUnlockCondition(*item, card)
-               : keepClear                        ? CreateItemInfos(*item, card, keepClear())
-               : tooltipFloor                     ? CreateItemInfosAbove(*item, card, tooltipFloor())
+               : keepClear                        ? CreateItemInfos(*item, card, keepClear(), floor)
+               : tooltipFloor                     ? CreateItemInfosAbove(*item, card, floor)
                                                   : CreateItemInfos(*item, card);
   info_ = &info;
   if (uiItemPanel) StartRoutine(FollowThroughTheGrid(&info));

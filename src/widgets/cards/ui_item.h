@@ -44,8 +44,8 @@ class UIItem : public Component, public HoverHandler, public ClickHandler {
   // What the keywords' tooltip must leave readable besides the card itself, such as the row that it is
   // compared in; none if unset.
   std::function<Rect()> keepClear;
-  // The lowest that the keywords' tooltip may reach, such as the top of the prices of the card's row; the
-  // canvas's edge if unset.
+  // The lowest that the keywords' tooltip may reach, such as the top of the prices of the card's row or of
+  // the button below it; the canvas's edge if unset.
   std::function<float()> tooltipFloor;
   // Where the card, grown under the pointer, lies whole with its tag, in canvas units: it moves as it grows
   // rather than leave it, and the tag's bottom is the last to give way. Anywhere if unset.

@@ -28,6 +28,8 @@ constexpr float kMargin = 12;
 constexpr float kWideRow = 500;
 // Beside what it must leave free, a tooltip narrows this far before it tries above and below instead.
 constexpr float kNarrowest = 280;
+// Each step by which rows that are too tall for the room widen.
+constexpr float kWidening = 1.25f;
 constexpr float kFadeSeconds = 0.08f;
 
 enum class Side { Right, Left };
@@ -119,9 +121,19 @@ float RoomBeside(const Rect& spare, Side side, const Rect& room) {
   return side == Side::Right ? room.max.x - spare.max.x - kMargin : spare.min.x - kMargin - room.min.x;
 }
 
-// The free area's room above `spare`, or below it.
-float RoomOver(const Rect& spare, bool below, const Rect& room) {
-  return below ? spare.min.y - kMargin - room.min.y : room.max.y - spare.max.y - kMargin;
+// The free area's room above `spare`, or below it and no lower than `floor`.
+float RoomOver(const Rect& spare, bool below, const Rect& room, float floor) {
+  return below ? spare.min.y - kMargin - std::max(room.min.y, floor) : room.max.y - spare.max.y - kMargin;
+}
+
+// Rows too tall for the room above or below are widened, so that their texts take fewer lines, as far as
+// the free area allows. False if they still do not fit.
+bool WidenToFit(Node& panel, float width, float over, const Spot& spot, Side side, const Rect& room) {
+  for (float wider = width * kWidening; panel.size.y > over; wider *= kWidening) {
+    if (wider > room.Size().x) return false;
+    SetRowWidth(panel, wider, over, spot.flow, side);
+  }
+  return panel.size.x <= room.Size().x;
 }
 
 std::array<Side, 2> SidesInTurn(const Spot& spot) {
@@ -138,8 +150,8 @@ Node& PlaceAtSide(Node& panel, const Spot& spot, const Rect& beside, Side side) 
   return PlaceInFreeArea(panel, {x, bottom});
 }
 
-// Beside `spare` at full width, or narrowed; else above or below it, in line with `near`; else, as a
-// last resort, beside `near` alone.
+// Beside `spare` at full width, or narrowed; else above or below it, in line with `near`, with rows widened
+// if need be, and below no lower than the floor if it can; else, as a last resort, beside `near` alone.
 Node& Place(Node& panel, const Spot& spot) {
   if (panel.ChildCount() == 0) return panel;
   const Rect room = FreeArea();
@@ -159,13 +171,20 @@ Node& Place(Node& panel, const Spot& spot) {
     SetRowWidth(panel, width, height, spot.flow, side);
   }
 
-  for (const bool below : {spot.flow == Flow::Hanging, spot.flow == Flow::Standing}) {
-    // Above or below, the rows may stand in further columns side by side, as short as the room allows.
-    const float over = RoomOver(spot.spare, below, room);
-    SortInfos(panel, std::min(height, over), spot.flow, sides.front());
-    if (panel.size.y > over || panel.size.x > room.Size().x) continue;
-    const float bottom = below ? spot.spare.min.y - kMargin - panel.size.y : spot.spare.max.y + kMargin;
-    return PlaceInFreeArea(panel, {spot.near.min.x, bottom});
+  // Should nothing fit above the floor, what lies below it is covered rather than the spare.
+  for (const float floor : {spot.floor, -std::numeric_limits<float>::infinity()}) {
+    for (const bool below : {spot.flow == Flow::Hanging, spot.flow == Flow::Standing}) {
+      // Above or below, the rows may stand in further columns side by side, as short as the room allows.
+      const float over = RoomOver(spot.spare, below, room, floor);
+      SortInfos(panel, std::min(height, over), spot.flow, sides.front());
+      const bool fits = panel.size.y <= over && panel.size.x <= room.Size().x;
+      if (!fits && !WidenToFit(panel, width, over, spot, sides.front(), room)) {
+        SetRowWidth(panel, width, height, spot.flow, sides.front());
+        continue;
+      }
+      const float bottom = below ? spot.spare.min.y - kMargin - panel.size.y : spot.spare.max.y + kMargin;
+      return PlaceInFreeArea(panel, {spot.near.min.x, bottom});
+    }
   }
   SortInfos(panel, height, spot.flow, sides.front());
   return PlaceAtSide(panel, spot, spot.near, sides.front());
@@ -225,8 +244,9 @@ Node& CreateItemInfos(const Item& item, const Rect& beside, bool towardUp) {
                {.near = beside, .flow = towardUp ? Flow::Standing : Flow::Hanging});
 }
 
-Node& CreateItemInfos(const Item& item, const Rect& beside, const Rect& spare) {
-  return Place(AddKeywordRows(NewPanel(), item), {.near = beside, .spare = spare, .flow = Flow::Standing});
+Node& CreateItemInfos(const Item& item, const Rect& beside, const Rect& spare, float floor) {
+  return Place(AddKeywordRows(NewPanel(), item),
+               {.near = beside, .spare = spare, .flow = Flow::Hanging, .floor = floor});
 }
 
 Node& CreateItemInfosAbove(const Item& item, const Rect& beside, float floor) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/node.h"
 
 // What explains the thing under the pointer. A tooltip is laid out at once, in front of everything and
@@ -20,8 +22,9 @@ Node& CreateBuffInfo(const Buff& buff, const Rect& beside);
 // The card's keywords, hanging from the top of `beside`; with `towardUp`, standing on its bottom.
 Node& CreateItemInfos(const Item& item, const Rect& beside, bool towardUp = false);
 // The same, clear of `spare`, such as a row of cards that the player compares: beside it if there is room,
-// else above it, else below.
-Node& CreateItemInfos(const Item& item, const Rect& beside, const Rect& spare);
+// else below it and no lower than `floor`, else above it. Above or below, rows widen rather than not fit.
+Node& CreateItemInfos(const Item& item, const Rect& beside, const Rect& spare,
+                      float floor = -std::numeric_limits<float>::infinity());
 // The same hanging beside it, and no lower than `floor`, such as the prices of a row: the rows stand in
 // further columns instead.
 Node& CreateItemInfosAbove(const Item& item, const Rect& beside, float floor);
