@@ -12,6 +12,9 @@ namespace tavrin {
 namespace {
 
 constexpr float kNoticeSeconds = 1;
+constexpr float kInfoSeconds = 3;
+// Canvas units to a fixed step.
+constexpr float kBarSpeed = 5;
 // Between the quiet line and the bar along the top.
 constexpr float kInfoMargin = 40;
 // Between a notice and the bar, or the top edge where the bar is not seen.
@@ -23,9 +26,6 @@ bool IsBarSeen(const UIManager& hub) {
   return std::ranges::none_of(hub.screenLayer.Children(),
                               [](const Node& screen) { return screen.IsActive(); });
 }
-constexpr float kInfoSeconds = 3;
-// Canvas units to a fixed step.
-constexpr float kBarSpeed = 5;
 
 }  // namespace
 

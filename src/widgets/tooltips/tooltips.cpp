@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -172,7 +173,9 @@ Node& Place(Node& panel, const Spot& spot) {
   }
 
   // Should nothing fit above the floor, what lies below it is covered rather than the spare.
-  for (const float floor : {spot.floor, -std::numeric_limits<float>::infinity()}) {
+  const float lowest = -std::numeric_limits<float>::infinity();
+  const std::array floors{spot.floor, lowest};
+  for (const float floor : std::span(floors.data(), spot.floor == lowest ? 1 : 2)) {
     for (const bool below : {spot.flow == Flow::Hanging, spot.flow == Flow::Standing}) {
       // Above or below, the rows may stand in further columns side by side, as short as the room allows.
       const float over = RoomOver(spot.spare, below, room, floor);
