@@ -89,7 +89,7 @@ void UIFightChoose::LeaveHandInit() {
     widget->uiFightChoose = std::ranges::count(choice_.cards, widget->item) > 0 ? this : nullptr;
   }
   sureButton_ = &AddButton(GetNode(), "Confirm", "BattleConfirm", [this] { Sure(); }, ButtonStyle::Primary);
-  // At the right edge, just above the highest that a card of the hand grows under the pointer.
+  // At the right edge, above the highest that a card of the hand grows under the pointer outside a choice.
   const PanelLayout& layout = panel_.layout;
   const float lowest = layout.GetLargePos() + UIFightItem::kSize.y * UIFightItem::kHoverScale / 2 +
                        kButtonClearance + theme::kButtonSize.y / 2;
