@@ -1,4 +1,4 @@
-// What a battle in motion asks of the renderer each frame: the calls it makes and the pixels it blends,
+// What a battle asks of the renderer each frame: the calls it makes and the pixels it blends,
 // counted from the draw lists and the tiles that change, by the sprite that is drawn.
 
 #include <algorithm>
@@ -192,6 +192,30 @@ void BattleInMotionCensus(benchmark::State& state) {
   census.Report(state);
 }
 BENCHMARK(BattleInMotionCensus)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same battle left to itself once it has settled, as a player who is thinking sees it: what still
+// changes from frame to frame.
+void BattleAtRestCensus(benchmark::State& state) {
+  constexpr float kSettling = 3;
+  constexpr int kFrames = 240;
+  Sandbox game;
+  OpenCrowdedBattle(game);
+  game.Run(kSettling);
+  Census census;
+  DrawList list;
+  for (auto _ : state) {
+    int frames = 0;
+    game.afterFrame = [&] {
+      ++frames;
+      PaintStage(CurrentStage(), kWindow, list);
+      census.Count(list);
+    };
+    while (frames < kFrames) game.Step();
+    game.afterFrame = nullptr;
+  }
+  census.Report(state);
+}
+BENCHMARK(BattleAtRestCensus)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace tavrin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/bitmap.h"
 #include "engine/stage.h"
 #include "engine/window.h"
 #include "support/child_process.h"
@@ -39,6 +40,27 @@ class VirtualScreen {
     return (pixel[0] | pixel[1] | pixel[2]) != 0;
   }
 
+  // What the screen shows where the window of that title lies.
+  Bitmap WindowPicture(std::string_view title) const {
+    ChildProcess search(
+        {"xdotool", "search", "--name", fmt::format("^{}$", title), "getwindowgeometry", "--shell"},
+        Environment());
+    if (search.AwaitExitCode() != 0) throw std::runtime_error("no window: " + search.Output());
+    std::map<std::string, int> geometry;
+    std::istringstream lines(search.Output());
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t equals = line.find('=');
+      if (equals != line.npos) geometry[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+    }
+    const Bitmap screen = Picture();
+    Bitmap window(geometry.at("WIDTH"), geometry.at("HEIGHT"));
+    for (int y = 0; y < window.height; ++y) {
+      for (int x = 0; x < window.width; ++x)
+        window.At(x, y) = screen.At(geometry.at("X") + x, geometry.at("Y") + y);
+    }
+    return window;
+  }
+
   void Click(Vec2 point) const { Xdotool(fmt::format("{} sleep 0.2 click 1", MoveTo(point))); }
   void Drag(Vec2 from, Vec2 to) const {
     Xdotool(fmt::format("{} sleep 0.3 mousedown 1 sleep 0.2 {} sleep 0.2 {} sleep 0.3 mouseup 1",
@@ -48,8 +70,39 @@ class VirtualScreen {
   void Minimise(std::string_view title) const {
     Xdotool(fmt::format("search --name '^{}$' windowunmap --sync", title));
   }
+  // Shown again, which loses what it showed.
+  void Restore(std::string_view title) const {
+    Xdotool(fmt::format("search --name '^{}$' windowmap --sync", title));
+  }
 
  private:
+  // The whole screen, from the file that the server keeps it in: a header of big-endian words, a colour map,
+  // then rows of four-byte pixels in the processor's order.
+  Bitmap Picture() const {
+    const std::string bytes = ContentsOf(memory_.Path() / "Xvfb_screen0");
+    const auto word = [&bytes](std::size_t index) {
+      std::uint32_t value = 0;
+      for (std::size_t i = 0; i < 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes.at(index * 4 + i));
+      return value;
+    };
+    constexpr std::size_t kHeaderSize = 0, kWidth = 4, kHeight = 5, kBitsPerPixel = 11, kBytesPerLine = 12,
+                          kColours = 19;
+    constexpr std::size_t kColourBytes = 12;
+    if (word(kBitsPerPixel) != 32) throw std::runtime_error("a screen of other than four-byte pixels");
+    Bitmap picture(static_cast<int>(word(kWidth)), static_cast<int>(word(kHeight)));
+    const std::size_t start = word(kHeaderSize) + word(kColours) * kColourBytes;
+    for (int y = 0; y < picture.height; ++y) {
+      const auto* row =
+          reinterpret_cast<const unsigned char*>(bytes.data() + start + y * word(kBytesPerLine));
+      for (int x = 0; x < picture.width; ++x) {
+        const unsigned char* pixel = row + x * 4;
+        picture.At(x, y) = {.b = pixel[0], .g = pixel[1], .r = pixel[2], .a = 255};
+      }
+    }
+    return picture;
+  }
+
   std::string MoveTo(Vec2 point) const {
     const Vec2 pixel = Vec2{point.x, kLayoutSize.y - point.y} * (size_.ToVec2().x / kLayoutSize.x);
     return fmt::format("mousemove {:.0f} {:.0f}", pixel.x, pixel.y);

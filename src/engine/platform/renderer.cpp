@@ -139,6 +139,14 @@ void Renderer::Draw(const DrawList& list, bool intoWindow) {
 
   const StillBackdrop::Plan plan = still_.Next(list, first);
   if (plan.redraw) DrawBackdrop(list, first, plan.batches);
+  // A layer drawn into the backdrop's texture may round its edges to other pixels than one drawn straight
+  // into the window, so a picture kept from before the backdrop began, ended or was drawn anew would show
+  // seams where its parts are drawn again. It is drawn whole instead.
+  if (plan.redraw || plan.batches != backdropShown_) {
+    windowDamage_.Forget();
+    frameDamage_.Forget();
+  }
+  backdropShown_ = plan.batches;
   if (intoWindow && shown_.Kept()) {
     // The window holds the frame, and a texture for it would only take room until the window is doubted.
     frame_.reset();

@@ -80,6 +80,8 @@ class Renderer {
   // What the backdrop shows. Empty where the renderer cannot draw into textures.
   SdlTexture backdrop_;
   Resolution backdropSize_;
+  // How many leading batches the backdrop stood for in the last picture drawn.
+  std::size_t backdropShown_ = 0;
   // A picture that is kept where the window does not keep its own, and for screenshots.
   SdlTexture frame_;
   Resolution frameSize_;
