@@ -137,6 +137,19 @@ TEST_F(Road, ATeleportLeadsThroughTheBossToAChapterThatRepaysAnInvestment) {
   EXPECT_EQ(Coins(), 100 + 50 + 80);
 }
 
+// The road is stored at the boss at once, so the deck has to be stored with it: otherwise a reload during
+// that fight would bring back the deck from before the event, and the event is not offered again.
+TEST_F(Road, WhatAnEventGivesBeforeItLeadsStraightToTheBossOutlastsAReload) {
+  Begin();
+  EnterEvent(3);
+  const int before = CardCount();
+  Raise("Dialog 3 Finish, Event CopyAllCard, Event TranferPlayerToBoss");
+  Settle();
+  ASSERT_EQ(CardCount(), 2 * before);
+  Restart();
+  EXPECT_EQ(CardCount(), 2 * before);
+}
+
 TEST_F(Road, ARestartGivesTheRoomsBackAndKeepsTheChosenCards) {
   Begin();
   const int elites = Chapter().eliteMonsterCount;

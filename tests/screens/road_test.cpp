@@ -494,8 +494,8 @@ TEST_F(DialogTest, TheRoomsComeBackOnlyWhenTheDialogAndTheGainedCardsAreBothGone
   EXPECT_TRUE(CanPress(game, "PathNormalMonster"));
 }
 
-// A choice that names a card in colour shows that card on hover, over the picture or beside the page, and
-// leaves the page readable.
+// A choice that names a card in colour shows that card on hover, as it stands in play, over the picture or
+// beside the page, and leaves the page readable.
 TEST_F(DialogTest, AChoiceShowsTheCardsThatItNames) {
   const std::vector<Choice> choices{{.str = "Dialog123Choice2", .results = Marked(1)},
                                     {.str = "Dialog123Choice3", .results = Marked(2)}};
@@ -510,6 +510,7 @@ TEST_F(DialogTest, AChoiceShowsTheCardsThatItNames) {
     ASSERT_TRUE(preview);
     ASSERT_EQ(preview->ChildCount(), 1);
     EXPECT_EQ(Reads(game, "Preview/Name"), Lang::GetValue("ItemName201"));
+    EXPECT_EQ(Reads(game, "Preview/Cost"), "3") << "the cost that the card has in play";
     EXPECT_FALSE(preview->GlobalRect().Overlaps(game.FindNode("Dialog/Page")->GlobalRect()));
     const Rect canvas = CurrentStage().Canvas().GlobalRect();
     EXPECT_EQ(canvas.Intersection(preview->GlobalRect()), preview->GlobalRect());

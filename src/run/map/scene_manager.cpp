@@ -233,6 +233,8 @@ void SceneManager::StartTransferBoss() {
   const auto steps = static_cast<float>(scene.GetLastIndex() - levelIndex_);
   GameManager::GetInstance()->TransferPlayer(GetHero()->GetPosition() + Vec2{steps * kStepLength, 0});
   levelIndex_ = scene.GetLastIndex();
+  // No road choice stores the deck on this way to the boss, and what the event gave is in it.
+  BackPackManager::GetInstance()->SaveBackPack();
   SaveScene(true);
 
   if (const Room* room = RowAt(scene.levels.back().rooms, scene.GetBossRoomIndex())) {

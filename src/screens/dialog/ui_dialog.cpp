@@ -12,6 +12,7 @@
 #include "core/text/lang.h"
 #include "engine/draw/image.h"
 #include "engine/ui/text.h"
+#include "run/deck/back_pack.h"
 #include "run/deck/back_pack_manager.h"
 #include "run/dialogs/dialog_db.h"
 #include "widgets/cards/card_face.h"
@@ -35,10 +36,12 @@ constexpr float kPreviewScale = 1.1f;
 constexpr float kPreviewGap = 16;
 constexpr float kPreviewMargin = 24;
 
-// The cards whose names a text picks out in colour, as the event texts do, each once.
-std::vector<const Item*> CardsNamedIn(const std::string& text) {
+// The cards whose names a text picks out in colour, as the event texts do, each once. They are copies
+// with their standing numbers worked out, so that the preview shows the cost that the card has in play;
+// a bare row of the table has not read its cost yet.
+std::vector<ItemPtr> CardsNamedIn(const std::string& text) {
   static const std::regex kPicked{"<color=#[0-9A-Fa-f]{6}>([^<]+)</color>"};
-  std::vector<const Item*> cards;
+  std::vector<const Item*> rows;
   for (auto match = std::sregex_iterator(text.begin(), text.end(), kPicked); match != std::sregex_iterator();
        ++match) {
     const std::string name = (*match)[1];
@@ -46,8 +49,10 @@ std::vector<const Item*> CardsNamedIn(const std::string& text) {
     const auto card = std::ranges::find_if(items, [&name](const Item& item) {
       return item.itemType == ItemType::Card && Lang::GetValue(item.GetName()) == name;
     });
-    if (card != items.end() && std::ranges::find(cards, &*card) == cards.end()) cards.push_back(&*card);
+    if (card != items.end() && std::ranges::find(rows, &*card) == rows.end()) rows.push_back(&*card);
   }
+  std::vector<ItemPtr> cards;
+  for (const Item* row : rows) cards.push_back(FreshCopy(*row));
   return cards;
 }
 
@@ -171,8 +176,8 @@ float UIDialog::CreateUIDialogChoice(const std::vector<const Choice*>& choices) 
 // Over the picture, which nobody needs to read; without one, beside the page.
 Node* UIDialog::ShowNamedCards(std::size_t row) const {
   const Choice* choice = uiDialogChoices_[row].choice;
-  const std::vector<const Item*> cards =
-      choice ? CardsNamedIn(Lang::GetValue(choice->str)) : std::vector<const Item*>{};
+  const std::vector<ItemPtr> cards =
+      choice ? CardsNamedIn(Lang::GetValue(choice->str)) : std::vector<ItemPtr>{};
   if (cards.empty()) return nullptr;
 
   Node& preview = UIManager::GetInstance()->showCardsT.AddChild("Preview");
