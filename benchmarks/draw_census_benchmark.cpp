@@ -165,6 +165,26 @@ class Census {
   int frames_ = 0;
 };
 
+// Draws `frames` frames of the game, played on by `step`, and counts those for which `counted`, asked
+// before each frame is drawn, says so.
+template <typename Step, typename Counted>
+void TakeCensus(benchmark::State& state, Sandbox& game, int frames, Step step, Counted counted) {
+  Census census;
+  DrawList list;
+  for (auto _ : state) {
+    int drawn = 0;
+    game.afterFrame = [&] {
+      ++drawn;
+      const bool counts = counted();
+      PaintStage(CurrentStage(), kWindow, list);
+      if (counts) census.Count(list);
+    };
+    while (drawn < frames) step();
+    game.afterFrame = nullptr;
+  }
+  census.Report(state);
+}
+
 // The crowded battle played as the one in a real window is, counted frame by frame at 1920 x 1080 once
 // at least twenty cards are in flight.
 void BattleInMotionCensus(benchmark::State& state) {
@@ -172,24 +192,12 @@ void BattleInMotionCensus(benchmark::State& state) {
   OpenCrowdedBattle(game);
   BattleHands hands(game);
   const UIBattleManager& battle = *UIBattleManager::GetInstance();
-  Census census;
-  DrawList list;
-  for (auto _ : state) {
-    int frames = 0;
-    game.afterFrame = [&] {
-      ++frames;
-      if (!battle.HaveCardMove()) SendAcross();
-      PaintStage(CurrentStage(), kWindow, list);
-      if (battle.uiFightPanel.layout.flightT.GetAllActive<UIFightItem>().size() >= kCardsInFlight) {
-        census.Count(list);
-      }
-    };
-    while (frames < 480) {
-      PlayOn(game, hands);
-    }
-    game.afterFrame = nullptr;
-  }
-  census.Report(state);
+  TakeCensus(
+      state, game, 480, [&] { PlayOn(game, hands); },
+      [&] {
+        if (!battle.HaveCardMove()) SendAcross();
+        return battle.uiFightPanel.layout.flightT.GetAllActive<UIFightItem>().size() >= kCardsInFlight;
+      });
 }
 BENCHMARK(BattleInMotionCensus)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -197,23 +205,10 @@ BENCHMARK(BattleInMotionCensus)->Iterations(1)->Unit(benchmark::kSecond);
 // changes from frame to frame.
 void BattleAtRestCensus(benchmark::State& state) {
   constexpr float kSettling = 3;
-  constexpr int kFrames = 240;
   Sandbox game;
   OpenCrowdedBattle(game);
   game.Run(kSettling);
-  Census census;
-  DrawList list;
-  for (auto _ : state) {
-    int frames = 0;
-    game.afterFrame = [&] {
-      ++frames;
-      PaintStage(CurrentStage(), kWindow, list);
-      census.Count(list);
-    };
-    while (frames < kFrames) game.Step();
-    game.afterFrame = nullptr;
-  }
-  census.Report(state);
+  TakeCensus(state, game, 240, [&] { game.Step(); }, [] { return true; });
 }
 BENCHMARK(BattleAtRestCensus)->Iterations(1)->Unit(benchmark::kSecond);
 
