@@ -60,7 +60,9 @@ Renderer::Renderer(SDL_Window* window, Uint32 flags, Textures::Readings readAhea
     : renderer_(CreateRenderer(window, flags)),
       premultiplied_(SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend(BlendMode::Alpha)) == 0),
       textures_(renderer_.get(), premultiplied_, std::move(readAhead)),
-      shown_(ShownPicture::DrawnInMemory(GraphicsRenderer(renderer_.get()))) {}
+      shown_(ShownPicture::DrawnInMemory(GraphicsRenderer(renderer_.get()))) {
+  if (SDL_GL_GetCurrentContext()) glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+}
 
 Resolution Renderer::OutputSize() const {
   Resolution size;
@@ -72,6 +74,7 @@ void Renderer::Present(const DrawList& list) {
   if (shown_.Unsure()) TestShownPicture();
   Draw(list, /*intoWindow=*/true);
   SDL_RenderPresent(renderer_.get());
+  batchesSinceHandOff_ = 0;
   shownAny_ = true;
   if (++presentsSinceReturn_ == kPresentsBetweenReturns) {
     presentsSinceReturn_ = 0;
@@ -286,6 +289,12 @@ bool Renderer::Reaches(std::span<const int> triangle, const SDL_Rect& clip) cons
          bottom > static_cast<float>(clip.y) && top < static_cast<float>(clip.y + clip.h);
 }
 
+void Renderer::HandOff() {
+  batchesSinceHandOff_ = 0;
+  SDL_RenderFlush(renderer_.get());
+  if (glFlush_) glFlush_();
+}
+
 void Renderer::DrawBatch(const DrawList& list, std::size_t index, std::span<const Rect> areas) {
   const DrawList::Batch& batch = list.batches[index];
   const DrawList::Material& material = batch.material;
@@ -326,8 +335,12 @@ void Renderer::DrawBatch(const DrawList& list, std::size_t index, std::span<cons
     SDL_RenderGeometry(renderer_.get(), source.texture, used.data(), static_cast<int>(used.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
   };
-  if (areas.empty()) return draw(nullptr);
-  for (const Rect& area : areas) draw(&area);
+  if (areas.empty()) {
+    draw(nullptr);
+  } else {
+    for (const Rect& area : areas) draw(&area);
+  }
+  if (++batchesSinceHandOff_ == kBatchesPerHandOff) HandOff();
 }
 
 }  // namespace tavrin

@@ -68,6 +68,13 @@ class Renderer {
   std::size_t FirstVisibleBatch(const DrawList& list) const;
   Textures::Choice SourceOf(const DrawList::Batch& batch) const;
   SDL_BlendMode SdlBlend(BlendMode blend) const;
+  // Lets the graphics driver start on what has been drawn so far.
+  void HandOff();
+
+  // A software rasteriser draws what it is handed on threads of its own while the game goes on recording
+  // the rest of the frame; handed the whole frame at once, its threads would wait for the recording and the
+  // recording for them. Handing off costs little, but each part is drawn in a step of its own.
+  static constexpr int kBatchesPerHandOff = 100;
 
   // About once a second.
   static constexpr int kPresentsBetweenReturns = 60;
@@ -89,6 +96,9 @@ class Renderer {
   ShownPicture shown_;
   bool shownAny_ = false;
   int presentsSinceReturn_ = 0;
+  int batchesSinceHandOff_ = 0;
+  // OpenGL's, where SDL draws with it.
+  void (*glFlush_)() = nullptr;
   Damage windowDamage_;
   std::vector<const SpriteInfo*> sprites_;
   std::vector<SDL_Vertex> vertices_;
