@@ -1,11 +1,14 @@
 #include "engine/platform/renderer.h"
 
+#include <array>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 #include "engine/draw/painter.h"
 #include "engine/engine.h"
+#include "engine/platform/clipping.h"
 
 namespace tavrin {
 namespace {
@@ -191,9 +194,10 @@ void Renderer::DrawChanges(const DrawList& list, std::size_t first, std::size_t 
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   }
+  // Each copy lands on its own area exactly; a scissor for each would only cost.
+  SDL_RenderSetClipRect(renderer, nullptr);
   for (const Rect& area : areas) {
     const SDL_Rect pixels = ToSdl(area, list.size.y);
-    SDL_RenderSetClipRect(renderer, &pixels);
     if (kept > first) {
       SDL_RenderCopy(renderer, backdrop_.get(), &pixels, &pixels);
     } else {
@@ -317,28 +321,40 @@ void Renderer::DrawBatch(const DrawList& list, std::size_t index, std::span<cons
     SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
   }
 
-  const auto draw = [&](const Rect* within) {
-    const Rect clipped = within ? material.clip.Intersection(*within) : material.clip;
-    const SDL_Rect clip = ToSdl(clipped, list.size.y);
-    if (SDL_RectEmpty(&clip)) return;
-    indices_.clear();
-    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-      const auto triangle = indices.subspan(corner, 3);
-      if (within && !Reaches(triangle, clip)) continue;
-      for (const int index : triangle) indices_.push_back(index - first);
-    }
-    if (indices_.empty()) return;
-    const auto [lowest, highest] = std::ranges::minmax(indices_);
-    const auto used = vertices.subspan(lowest, highest - lowest + 1);
-    for (int& index : indices_) index -= lowest;
-    SDL_RenderSetClipRect(renderer_.get(), !within && material.clip.Size() == list.size ? nullptr : &clip);
-    SDL_RenderGeometry(renderer_.get(), source.texture, used.data(), static_cast<int>(used.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
-  };
+  const SDL_Rect clip = ToSdl(material.clip, list.size.y);
+  if (SDL_RectEmpty(&clip)) return;
+  SDL_RenderSetClipRect(renderer_.get(), material.clip.Size() == list.size ? nullptr : &clip);
   if (areas.empty()) {
-    draw(nullptr);
+    indices_.clear();
+    for (const int index : indices) indices_.push_back(index - first);
+    SDL_RenderGeometry(renderer_.get(), source.texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
   } else {
-    for (const Rect& area : areas) draw(&area);
+    // Cut to the areas rather than drawn once for each with a scissor of its own: a software rasteriser
+    // copies its whole state into the frame whenever the scissor changes, and the pieces of one batch go out
+    // in one call.
+    pieces_.clear();
+    indices_.clear();
+    const int width = static_cast<int>(list.size.x);
+    const int height = static_cast<int>(list.size.y);
+    for (const Rect& area : areas) {
+      if (!material.clip.Overlaps(area)) continue;
+      const SDL_Rect within = ToSdl(area, list.size.y);
+      const ClipEdges cut{.left = within.x > 0,
+                          .top = within.y > 0,
+                          .right = within.x + within.w < width,
+                          .bottom = within.y + within.h < height};
+      for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+        const auto triangle = indices.subspan(corner, 3);
+        if (!Reaches(triangle, within)) continue;
+        const std::array corners{vertices_[triangle[0]], vertices_[triangle[1]], vertices_[triangle[2]]};
+        ClipTriangle<SDL_Vertex>(corners, {within.x, within.y, within.w, within.h}, cut, pieces_, indices_);
+      }
+    }
+    if (!indices_.empty()) {
+      SDL_RenderGeometry(renderer_.get(), source.texture, pieces_.data(), static_cast<int>(pieces_.size()),
+                         indices_.data(), static_cast<int>(indices_.size()));
+    }
   }
   if (++batchesSinceHandOff_ == kBatchesPerHandOff) HandOff();
 }

@@ -103,6 +103,7 @@ class Renderer {
   std::vector<const SpriteInfo*> sprites_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<SDL_Vertex> pieces_;
   std::vector<Rect> areasReached_;
 };
 

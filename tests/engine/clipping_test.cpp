@@ -1,0 +1,92 @@
+#include "engine/platform/clipping.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include <gmock/gmock.h>
+
+namespace tavrin {
+namespace {
+
+struct Vertex {
+  struct {
+    float x, y;
+  } position;
+  struct {
+    std::uint8_t r, g, b, a;
+  } color;
+  struct {
+    float x, y;
+  } tex_coord;
+};
+
+struct Pieces {
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+
+  double Area() const {
+    double area = 0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      const auto a = vertices[indices[i]].position;
+      const auto b = vertices[indices[i + 1]].position;
+      const auto c = vertices[indices[i + 2]].position;
+      area += ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+  }
+};
+
+// A quad from (0, 0) to (100, 100) whose texture runs from 0 to 1 and whose red runs from 0 to 200 across.
+Pieces Clip(const PixelBox& within, ClipEdges cut = {}) {
+  const auto corner = [](float x, float y) {
+    return Vertex{{x, y}, {static_cast<std::uint8_t>(x * 2), 0, 0, 255}, {x / 100, y / 100}};
+  };
+  const Vertex a = corner(0, 0), b = corner(100, 0), c = corner(100, 100), d = corner(0, 100);
+  Pieces pieces;
+  ClipTriangle<Vertex>(std::array{a, b, c}, within, cut, pieces.vertices, pieces.indices);
+  ClipTriangle<Vertex>(std::array{a, c, d}, within, cut, pieces.vertices, pieces.indices);
+  return pieces;
+}
+
+TEST(ClipTriangleTest, KeepsWhatLiesWithinWithItsAreaAndWindingAndNothingElse) {
+  struct Case {
+    PixelBox within;
+    double area;
+  } const cases[] = {
+      {{-10, -10, 200, 200}, 100 * 100},  // the whole quad
+      {{25, 0, 50, 100}, 50 * 100},       // a band across it
+      {{90, 90, 50, 50}, 10 * 10},        // a corner
+      {{40, 40, 20, 20}, 20 * 20},        // within its middle, past the diagonal
+      {{100, 0, 50, 100}, 0},             // only touching its edge
+      {{200, 200, 10, 10}, 0},            // apart
+  };
+  for (const Case& c : cases) {
+    const Pieces pieces = Clip(c.within);
+    EXPECT_NEAR(pieces.Area(), c.area, 1e-3) << c.within.x << ", " << c.within.y;
+    for (const Vertex& vertex : pieces.vertices) {
+      EXPECT_GE(vertex.position.x, std::max(0, c.within.x));
+      EXPECT_LE(vertex.position.x, std::min(100, c.within.x + c.within.w));
+      EXPECT_GE(vertex.position.y, std::max(0, c.within.y));
+      EXPECT_LE(vertex.position.y, std::min(100, c.within.y + c.within.h));
+    }
+  }
+}
+
+TEST(ClipTriangleTest, ANewCornerTakesTheTextureAndColourOfWhereItCuts) {
+  const Pieces pieces = Clip({25, 0, 50, 100});
+  for (const Vertex& vertex : pieces.vertices) {
+    EXPECT_FLOAT_EQ(vertex.tex_coord.x, vertex.position.x / 100);
+    EXPECT_FLOAT_EQ(vertex.tex_coord.y, vertex.position.y / 100);
+    EXPECT_EQ(vertex.color.r, std::lround(vertex.position.x * 2));
+  }
+}
+
+TEST(ClipTriangleTest, LeavesAnEdgeThatItIsNotToCutAlong) {
+  const Pieces uncut = Clip({50, 0, 100, 100}, {.left = false});
+  EXPECT_NEAR(uncut.Area(), 100 * 100, 1e-3);
+  EXPECT_EQ(uncut.vertices.size(), 6u) << "appended as they are";
+  EXPECT_NEAR(Clip({50, 0, 100, 100}).Area(), 50 * 100, 1e-3);
+}
+
+}  // namespace
+}  // namespace tavrin
