@@ -17,7 +17,6 @@
 #include "engine/draw/painter.h"
 #include "engine/draw/still_backdrop.h"
 #include "engine/platform/bitmap.h"
-#include "engine/platform/clipping.h"
 #include "engine/stage.h"
 
 namespace tavrin {
@@ -57,25 +56,6 @@ float AreaWithin(std::array<Vec2, 3> triangle, const Rect& rect) {
   return std::abs(twice) / 2;
 }
 
-// What the clipper needs of a corner: only its place counts here.
-struct Corner {
-  struct {
-    float x, y;
-  } position;
-  struct {
-    std::uint8_t r, g, b, a;
-  } color{};
-  struct {
-    float x, y;
-  } tex_coord{};
-};
-
-PixelBox BoxOf(const Rect& rect) {
-  const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
-  return {pixel(rect.min.x), pixel(rect.min.y), pixel(rect.max.x) - pixel(rect.min.x),
-          pixel(rect.max.y) - pixel(rect.min.y)};
-}
-
 struct Layer {
   double calls = 0;
   double pixels = 0;
@@ -98,66 +78,32 @@ class Census {
     const std::vector<Rect>& bounds = damage_.BatchBounds();
     if (plan.redraw) {
       ++backdrops_;
-      for (std::size_t i = first; i < plan.batches; ++i) {
-        const std::array whole{Rect{{}, list.size}};
-        Tally(list, i, whole, "(backdrop) ", /*culled=*/false);
-      }
+      for (std::size_t i = first; i < plan.batches; ++i) Tally(list, i, {{}, list.size}, "(backdrop) ");
     }
     for (const Rect& area : areas) {
       changed_ += area.Size().x * area.Size().y;
       if (plan.batches > first) layers_["(backdrop copy)"].pixels += area.Size().x * area.Size().y;
-    }
-    std::vector<Rect> reached;
-    for (std::size_t i = std::max(first, plan.batches); i < list.batches.size(); ++i) {
-      reached.clear();
-      for (const Rect& area : areas) {
-        if (bounds[i].Overlaps(area)) reached.push_back(area);
+      for (std::size_t i = std::max(first, plan.batches); i < list.batches.size(); ++i) {
+        if (bounds[i].Overlaps(area)) Tally(list, i, area, "");
       }
-      if (!reached.empty()) Tally(list, i, reached, "", /*culled=*/true);
     }
   }
 
-  // As the renderer draws it: once for all the areas it reaches, less what later batches hide.
-  void Tally(const DrawList& list, std::size_t i, std::span<const Rect> areas, const std::string& prefix,
-             bool culled) {
+  void Tally(const DrawList& list, std::size_t i, const Rect& area, const std::string& prefix) {
     const DrawList::Batch& batch = list.batches[i];
     Layer& layer = layers_[prefix + NameOf(batch.material)];
     ++layer.calls;
-    std::vector<PixelBox> hidden;
-    for (const DrawList::Occluder& occluder : list.occluders) {
-      if (culled && occluder.batch > i) hidden.push_back(BoxOf(occluder.pixels));
-    }
+    const Rect clip = batch.material.clip.Intersection(area);
     const auto indices = list.IndicesOf(i);
     const bool opaque = IsOpaque(batch.material) && batch.material.blend == BlendMode::Alpha;
-    for (const Rect& area : areas) {
-      const Rect clip = batch.material.clip.Intersection(area);
-      for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-        const DrawList::Point& a = list.points[indices[corner]];
-        const DrawList::Point& b = list.points[indices[corner + 1]];
-        const DrawList::Point& c = list.points[indices[corner + 2]];
-        float covered = AreaWithin({a.position, b.position, c.position}, clip);
-        if (covered > 0 && !hidden.empty()) {
-          const auto corner = [](const DrawList::Point& point) {
-            return Corner{{point.position.x, point.position.y}};
-          };
-          pieces_.clear();
-          pieceIndices_.clear();
-          ClipTriangle<Corner>(std::array{corner(a), corner(b), corner(c)}, BoxOf(clip), {}, hidden, pieces_,
-                               pieceIndices_);
-          covered = 0;
-          for (std::size_t k = 0; k + 2 < pieceIndices_.size(); k += 3) {
-            const Corner& p = pieces_[pieceIndices_[k]];
-            const Corner& q = pieces_[pieceIndices_[k + 1]];
-            const Corner& r = pieces_[pieceIndices_[k + 2]];
-            covered += std::abs((q.position.x - p.position.x) * (r.position.y - p.position.y) -
-                                (r.position.x - p.position.x) * (q.position.y - p.position.y)) /
-                       2;
-          }
-        }
-        layer.pixels += covered;
-        const bool solid = opaque && a.rgba[3] == 255 && b.rgba[3] == 255 && c.rgba[3] == 255;
-        if (!solid) layer.blended += covered;
-      }
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+      const DrawList::Point& a = list.points[indices[corner]];
+      const DrawList::Point& b = list.points[indices[corner + 1]];
+      const DrawList::Point& c = list.points[indices[corner + 2]];
+      const float covered = AreaWithin({a.position, b.position, c.position}, clip);
+      layer.pixels += covered;
+      const bool solid = opaque && a.rgba[3] == 255 && b.rgba[3] == 255 && c.rgba[3] == 255;
+      if (!solid) layer.blended += covered;
     }
   }
 
@@ -210,8 +156,6 @@ class Census {
     return known->second;
   }
 
-  std::vector<Corner> pieces_;
-  std::vector<int> pieceIndices_;
   StillBackdrop still_;
   int backdrops_ = 0;
   Damage damage_;

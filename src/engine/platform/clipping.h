@@ -62,61 +62,15 @@ int CutAlong(const Polygon<Vertex>& from, int count, Polygon<Vertex>& to, Distan
   return kept;
 }
 
-template <class Vertex>
-struct Piece {
-  Polygon<Vertex> corners;
-  int count = 0;
-};
-
-template <class Vertex, class Distance>
-Piece<Vertex> Cut(const Piece<Vertex>& piece, Distance distance) {
-  Piece<Vertex> kept;
-  kept.count = CutAlong(piece.corners, piece.count, kept.corners, distance);
-  return kept;
-}
-
-// Adds to `out` the parts of the piece that lie outside the box: those beside it, and above and below it
-// between them.
-template <class Vertex>
-void CutAway(const Piece<Vertex>& piece, const PixelBox& box, std::vector<Piece<Vertex>>& out) {
-  const auto left = static_cast<float>(box.x);
-  const auto top = static_cast<float>(box.y);
-  const auto right = static_cast<float>(box.x + box.w);
-  const auto bottom = static_cast<float>(box.y + box.h);
-  float lowX = INFINITY, highX = -INFINITY, lowY = INFINITY, highY = -INFINITY;
-  for (int i = 0; i < piece.count; ++i) {
-    lowX = std::min(lowX, piece.corners[i].position.x);
-    highX = std::max(highX, piece.corners[i].position.x);
-    lowY = std::min(lowY, piece.corners[i].position.y);
-    highY = std::max(highY, piece.corners[i].position.y);
-  }
-  if (highX <= left || lowX >= right || highY <= top || lowY >= bottom) {
-    out.push_back(piece);
-    return;
-  }
-  const auto keep = [&out](const Piece<Vertex>& part) {
-    if (part.count >= 3) out.push_back(part);
-  };
-  if (lowX < left) keep(Cut(piece, [left](const Vertex& v) { return left - v.position.x; }));
-  if (highX > right) keep(Cut(piece, [right](const Vertex& v) { return v.position.x - right; }));
-  Piece<Vertex> middle = piece;
-  if (lowX < left) middle = Cut(middle, [left](const Vertex& v) { return v.position.x - left; });
-  if (highX > right) middle = Cut(middle, [right](const Vertex& v) { return right - v.position.x; });
-  if (middle.count < 3) return;
-  if (lowY < top) keep(Cut(middle, [top](const Vertex& v) { return top - v.position.y; }));
-  if (highY > bottom) keep(Cut(middle, [bottom](const Vertex& v) { return v.position.y - bottom; }));
-}
-
 }  // namespace clipping
 
-// Appends the part of the triangle that lies within the box and outside every one of `hidden`, as fans of
-// triangles whose new corners take their colour and texture position from where they cut the triangle's
-// edges. A triangle that lies within and clear of them is appended as it is, one that lies outside not at
-// all. A vertex has a `position`, a `color` of four bytes and a `tex_coord`.
+// Appends the part of the triangle that lies within the box, as a fan of triangles whose new corners take
+// their colour and texture position from where they cut the triangle's edges. A triangle that lies within
+// is appended as it is, one that lies outside not at all. A vertex has a `position`, a `color` of four bytes
+// and a `tex_coord`.
 template <class Vertex>
 void ClipTriangle(std::span<const Vertex, 3> triangle, const PixelBox& within, ClipEdges cut,
-                  std::span<const PixelBox> hidden, std::vector<Vertex>& vertices,
-                  std::vector<int>& indices) {
+                  std::vector<Vertex>& vertices, std::vector<int>& indices) {
   const auto left = static_cast<float>(within.x);
   const auto top = static_cast<float>(within.y);
   const auto right = static_cast<float>(within.x + within.w);
@@ -144,29 +98,11 @@ void ClipTriangle(std::span<const Vertex, 3> triangle, const PixelBox& within, C
   along(cut.bottom && highY > bottom, [bottom](const Vertex& v) { return bottom - v.position.y; });
   if (count < 3) return;
 
-  // Each box can cut a piece in four; past a few pieces the rest is drawn, hidden or not.
-  constexpr std::size_t kMostPieces = 16;
-  std::vector<clipping::Piece<Vertex>> pieces{{polygon, count}};
-  std::vector<clipping::Piece<Vertex>> outside;
-  for (const PixelBox& box : hidden) {
-    if (pieces.empty() || pieces.size() > kMostPieces) break;
-    outside.clear();
-    for (const auto& piece : pieces) clipping::CutAway(piece, box, outside);
-    std::swap(pieces, outside);
+  const int first = static_cast<int>(vertices.size());
+  vertices.insert(vertices.end(), polygon.begin(), polygon.begin() + count);
+  for (int corner = 1; corner + 1 < count; ++corner) {
+    indices.insert(indices.end(), {first, first + corner, first + corner + 1});
   }
-  for (const auto& piece : pieces) {
-    const int first = static_cast<int>(vertices.size());
-    vertices.insert(vertices.end(), piece.corners.begin(), piece.corners.begin() + piece.count);
-    for (int corner = 1; corner + 1 < piece.count; ++corner) {
-      indices.insert(indices.end(), {first, first + corner, first + corner + 1});
-    }
-  }
-}
-
-template <class Vertex>
-void ClipTriangle(std::span<const Vertex, 3> triangle, const PixelBox& within, ClipEdges cut,
-                  std::vector<Vertex>& vertices, std::vector<int>& indices) {
-  ClipTriangle(triangle, within, cut, std::span<const PixelBox>{}, vertices, indices);
 }
 
 }  // namespace tavrin

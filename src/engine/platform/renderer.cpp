@@ -337,13 +337,6 @@ void Renderer::DrawBatch(const DrawList& list, std::size_t index, std::span<cons
     indices_.clear();
     const int width = static_cast<int>(list.size.x);
     const int height = static_cast<int>(list.size.y);
-    // What a batch drawn later paints over opaquely need not be drawn.
-    hidden_.clear();
-    for (const DrawList::Occluder& occluder : list.occluders) {
-      if (occluder.batch <= index) continue;
-      const SDL_Rect box = ToSdl(occluder.pixels, list.size.y);
-      hidden_.push_back({box.x, box.y, box.w, box.h});
-    }
     for (const Rect& area : areas) {
       if (!material.clip.Overlaps(area)) continue;
       const SDL_Rect within = ToSdl(area, list.size.y);
@@ -355,8 +348,7 @@ void Renderer::DrawBatch(const DrawList& list, std::size_t index, std::span<cons
         const auto triangle = indices.subspan(corner, 3);
         if (!Reaches(triangle, within)) continue;
         const std::array corners{vertices_[triangle[0]], vertices_[triangle[1]], vertices_[triangle[2]]};
-        ClipTriangle<SDL_Vertex>(corners, {within.x, within.y, within.w, within.h}, cut, hidden_, pieces_,
-                                 indices_);
+        ClipTriangle<SDL_Vertex>(corners, {within.x, within.y, within.w, within.h}, cut, pieces_, indices_);
       }
     }
     if (!indices_.empty()) {
