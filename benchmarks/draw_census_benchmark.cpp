@@ -78,32 +78,43 @@ class Census {
     const std::vector<Rect>& bounds = damage_.BatchBounds();
     if (plan.redraw) {
       ++backdrops_;
-      for (std::size_t i = first; i < plan.batches; ++i) Tally(list, i, {{}, list.size}, "(backdrop) ");
+      for (std::size_t i = first; i < plan.batches; ++i) {
+        const std::array whole{Rect{{}, list.size}};
+        Tally(list, i, whole, "(backdrop) ");
+      }
     }
     for (const Rect& area : areas) {
       changed_ += area.Size().x * area.Size().y;
       if (plan.batches > first) layers_["(backdrop copy)"].pixels += area.Size().x * area.Size().y;
-      for (std::size_t i = std::max(first, plan.batches); i < list.batches.size(); ++i) {
-        if (bounds[i].Overlaps(area)) Tally(list, i, area, "");
+    }
+    std::vector<Rect> reached;
+    for (std::size_t i = std::max(first, plan.batches); i < list.batches.size(); ++i) {
+      reached.clear();
+      for (const Rect& area : areas) {
+        if (bounds[i].Overlaps(area)) reached.push_back(area);
       }
+      if (!reached.empty()) Tally(list, i, reached, "");
     }
   }
 
-  void Tally(const DrawList& list, std::size_t i, const Rect& area, const std::string& prefix) {
+  // As the renderer draws it: in one call for all the areas it reaches.
+  void Tally(const DrawList& list, std::size_t i, std::span<const Rect> areas, const std::string& prefix) {
     const DrawList::Batch& batch = list.batches[i];
     Layer& layer = layers_[prefix + NameOf(batch.material)];
     ++layer.calls;
-    const Rect clip = batch.material.clip.Intersection(area);
     const auto indices = list.IndicesOf(i);
     const bool opaque = IsOpaque(batch.material) && batch.material.blend == BlendMode::Alpha;
-    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-      const DrawList::Point& a = list.points[indices[corner]];
-      const DrawList::Point& b = list.points[indices[corner + 1]];
-      const DrawList::Point& c = list.points[indices[corner + 2]];
-      const float covered = AreaWithin({a.position, b.position, c.position}, clip);
-      layer.pixels += covered;
-      const bool solid = opaque && a.rgba[3] == 255 && b.rgba[3] == 255 && c.rgba[3] == 255;
-      if (!solid) layer.blended += covered;
+    for (const Rect& area : areas) {
+      const Rect clip = batch.material.clip.Intersection(area);
+      for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+        const DrawList::Point& a = list.points[indices[corner]];
+        const DrawList::Point& b = list.points[indices[corner + 1]];
+        const DrawList::Point& c = list.points[indices[corner + 2]];
+        const float covered = AreaWithin({a.position, b.position, c.position}, clip);
+        layer.pixels += covered;
+        const bool solid = opaque && a.rgba[3] == 255 && b.rgba[3] == 255 && c.rgba[3] == 255;
+        if (!solid) layer.blended += covered;
+      }
     }
   }
 
