@@ -92,9 +92,10 @@ class SdlAudioTest : public testing::Test {
     std::filesystem::remove(capture);
   }
 
-  bool BecomesAudible() const {
+  bool BecomesAudible() const { return BecomesAudibleWithin(std::chrono::seconds(20)); }
+  bool BecomesAudibleWithin(std::chrono::milliseconds time) const {
     constexpr int kAudible = 1000;
-    for (int attempt = 0; attempt < 1000; ++attempt) {
+    for (auto attempt = time / std::chrono::milliseconds(20); attempt-- > 0;) {
       std::ifstream file(capture, std::ios::binary);
       for (std::int16_t sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
         if (sample > kAudible) return true;
@@ -115,6 +116,18 @@ TEST_F(SdlAudioTest, EffectsAndStreamsAreHeardAndABrokenFileIsNamed) {
     EXPECT_TRUE(BecomesAudible()) << "stream: " << stream;
     EXPECT_THROW(device->Play({.file = "missing.ogg", .stream = stream}), AssetError);
   }
+}
+
+// A loop as long as an ambience is let go when it is stopped, and read again when it comes back.
+TEST_F(SdlAudioTest, ALongLoopThatWasStoppedPlaysAgain) {
+  const auto device = OpenAudioDevice();
+  const std::filesystem::path ambience = Assets().Get(Sound{"ambience/menu"}).file;
+  device->Stop(device->Play({.file = ambience, .loop = true}));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  std::filesystem::resize_file(capture, 0);
+  EXPECT_FALSE(BecomesAudibleWithin(std::chrono::milliseconds(300)));
+  device->Play({.file = ambience, .loop = true});
+  EXPECT_TRUE(BecomesAudible());
 }
 
 TEST_F(SdlAudioTest, WithoutADriverTheDeviceIsSilent) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -21,6 +22,8 @@ constexpr int kSampleRate = 32000;
 constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannelCount = 24;
+// Eight seconds, decoded.
+constexpr Uint32 kLongLoopBytes = 8 * kSampleRate * kStereo * sizeof(Sint16);
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
 
@@ -32,7 +35,8 @@ T* Require(T* loaded, const std::filesystem::path& file) {
   return loaded;
 }
 
-// Keeps every effect that it has played decoded, and streams one piece of music. It takes over a mixer
+// Keeps every effect that it has played decoded, and streams one piece of music. A long loop, such as a
+// scene's ambience, comes back only with its scene, so it is let go once it is stopped. It takes over a mixer
 // that is already open.
 class SdlAudioDevice : public AudioDevice {
  public:
@@ -64,7 +68,10 @@ class SdlAudioDevice : public AudioDevice {
 
   void Stop(Voice voice) override {
     if (IsStream(voice)) Mix_HaltMusic();
-    if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
+    if (const auto channel = ChannelOf(voice)) {
+      Mix_HaltChannel(*channel);
+      if (std::exchange(looping_[*channel], false)) ReleaseIfLong(files_[*channel]);
+    }
   }
 
  private:
@@ -88,9 +95,21 @@ class SdlAudioDevice : public AudioDevice {
       if (Mix_Playing(channel)) continue;
       Mix_Volume(channel, MixerVolume(request.volume));
       Mix_PlayChannel(channel, chunk.get(), MixerRepeats(request.loop));
+      files_[channel] = request.file;
+      looping_[channel] = request.loop;
       return channelVoices_[channel] = NewVoice();
     }
     return Voice::None;
+  }
+
+  // Unless another channel plays it too.
+  void ReleaseIfLong(const std::filesystem::path& file) {
+    const auto chunk = chunks_.find(file);
+    if (chunk == chunks_.end() || chunk->second->alen < kLongLoopBytes) return;
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+      if (files_[channel] == file && Mix_Playing(channel)) return;
+    }
+    chunks_.erase(chunk);
   }
 
   Voice NewVoice() { return Voice{++voiceCount_}; }
@@ -106,6 +125,9 @@ class SdlAudioDevice : public AudioDevice {
   std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, Free>> chunks_;
   std::unique_ptr<Mix_Music, Free> stream_;
   std::array<Voice, kChannelCount> channelVoices_{};
+  // What each channel played last.
+  std::array<std::filesystem::path, kChannelCount> files_{};
+  std::array<bool, kChannelCount> looping_{};
   Voice streamVoice_ = Voice::None;
   unsigned voiceCount_ = 0;
 };

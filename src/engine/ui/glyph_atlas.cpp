@@ -6,6 +6,10 @@ namespace tavrin {
 namespace {
 
 constexpr int kMostPages = 4;
+// The rows that a frame's new glyphs seldom go beyond. The pages start afresh before the last of them has
+// less room left than this, so that the page after it, which would be made for one frame and then stand
+// empty, is seldom needed at all.
+constexpr int kRoomForAFrame = GlyphAtlas::kPageSize / 4;
 constexpr int kShelfStep = 8;
 // One clear pixel is drawn, for a soft edge; filtering reaches into the second.
 constexpr int kMargin = 2;
@@ -69,7 +73,11 @@ GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {
 }
 
 int GlyphAtlas::BeginFrame() {
-  if (!shelves_.empty() && shelves_.back().page >= kMostPages) {
+  const auto full = [](const Shelf& last) {
+    return last.page >= kMostPages ||
+           (last.page == kMostPages - 1 && last.y + last.height > kPageSize - kRoomForAFrame);
+  };
+  if (!shelves_.empty() && full(shelves_.back())) {
     entries_.clear();
     shelves_.clear();
     uploads_.clear();
