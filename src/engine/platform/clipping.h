@@ -162,6 +162,17 @@ void ClipTriangle(std::span<const Vertex, 3> triangle, const PixelBox& within, C
   along(cut.bottom && highY > bottom, [bottom](const Vertex& v) { return bottom - v.position.y; });
   if (count < 3) return;
 
+  // Only an upright triangle, half of an upright quad, is cut around what hides it. A corner cut on a sloping
+  // outer edge lands a little off it, which would let a pixel whose centre lies on that edge fall to the
+  // other side; an upright quad's outer edges run along the cuts, and its sloping edge is shared by both
+  // halves.
+  const auto level = [](const Vertex& a, const Vertex& b) {
+    return a.position.x == b.position.x || a.position.y == b.position.y;
+  };
+  const bool upright =
+      level(triangle[0], triangle[1]) + level(triangle[1], triangle[2]) + level(triangle[2], triangle[0]) >=
+      2;
+  if (!upright) hidden = {};
   std::vector<clipping::Piece<Vertex>> pieces{{{}, count}};
   std::copy(polygon.begin(), polygon.begin() + count, pieces.front().corners.begin());
   std::vector<clipping::Piece<Vertex>> outside;
