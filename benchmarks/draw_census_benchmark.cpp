@@ -17,6 +17,7 @@
 #include "engine/draw/painter.h"
 #include "engine/draw/still_backdrop.h"
 #include "engine/platform/bitmap.h"
+#include "engine/platform/clipping.h"
 #include "engine/stage.h"
 
 namespace tavrin {
@@ -56,6 +57,25 @@ float AreaWithin(std::array<Vec2, 3> triangle, const Rect& rect) {
   return std::abs(twice) / 2;
 }
 
+// What the clipper needs of a corner: only its place counts here.
+struct Corner {
+  struct {
+    float x, y;
+  } position;
+  struct {
+    std::uint8_t r, g, b, a;
+  } color{};
+  struct {
+    float x, y;
+  } tex_coord{};
+};
+
+PixelBox BoxOf(const Rect& rect) {
+  const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
+  return {pixel(rect.min.x), pixel(rect.min.y), pixel(rect.max.x) - pixel(rect.min.x),
+          pixel(rect.max.y) - pixel(rect.min.y)};
+}
+
 struct Layer {
   double calls = 0;
   double pixels = 0;
@@ -80,7 +100,7 @@ class Census {
       ++backdrops_;
       for (std::size_t i = first; i < plan.batches; ++i) {
         const std::array whole{Rect{{}, list.size}};
-        Tally(list, i, whole, "(backdrop) ");
+        Tally(list, i, whole, "(backdrop) ", /*culled=*/false);
       }
     }
     for (const Rect& area : areas) {
@@ -93,24 +113,60 @@ class Census {
       for (const Rect& area : areas) {
         if (bounds[i].Overlaps(area)) reached.push_back(area);
       }
-      if (!reached.empty()) Tally(list, i, reached, "");
+      if (!reached.empty()) Tally(list, i, reached, "", /*culled=*/true);
     }
   }
 
-  // As the renderer draws it: in one call for all the areas it reaches.
-  void Tally(const DrawList& list, std::size_t i, std::span<const Rect> areas, const std::string& prefix) {
+  // As the renderer draws it: once for all the areas it reaches, less what later batches hide.
+  void Tally(const DrawList& list, std::size_t i, std::span<const Rect> areas, const std::string& prefix,
+             bool culled) {
     const DrawList::Batch& batch = list.batches[i];
     Layer& layer = layers_[prefix + NameOf(batch.material)];
     ++layer.calls;
+    std::vector<PixelBox> later;
+    for (const DrawList::Occluder& occluder : list.occluders) {
+      if (culled && occluder.batch > i) later.push_back(BoxOf(occluder.pixels));
+    }
     const auto indices = list.IndicesOf(i);
     const bool opaque = IsOpaque(batch.material) && batch.material.blend == BlendMode::Alpha;
+    std::vector<PixelBox> hidden;
     for (const Rect& area : areas) {
       const Rect clip = batch.material.clip.Intersection(area);
+      // As the renderer picks them: those that reach the area, the largest part of it first.
+      const PixelBox within = BoxOf(area);
+      const auto overlap = [&within](const PixelBox& box) {
+        const int w = std::min(box.x + box.w, within.x + within.w) - std::max(box.x, within.x);
+        const int h = std::min(box.y + box.h, within.y + within.h) - std::max(box.y, within.y);
+        return w > 0 && h > 0 ? w * h : 0;
+      };
+      hidden.clear();
+      for (const PixelBox& box : later) {
+        if (overlap(box) > 0) hidden.push_back(box);
+      }
+      std::ranges::stable_sort(hidden, std::greater{}, overlap);
       for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
         const DrawList::Point& a = list.points[indices[corner]];
         const DrawList::Point& b = list.points[indices[corner + 1]];
         const DrawList::Point& c = list.points[indices[corner + 2]];
-        const float covered = AreaWithin({a.position, b.position, c.position}, clip);
+        float covered = AreaWithin({a.position, b.position, c.position}, clip);
+        if (covered > 0 && !hidden.empty()) {
+          const auto corner = [](const DrawList::Point& point) {
+            return Corner{{point.position.x, point.position.y}};
+          };
+          pieces_.clear();
+          pieceIndices_.clear();
+          ClipTriangle<Corner>(std::array{corner(a), corner(b), corner(c)}, BoxOf(clip), {}, hidden, pieces_,
+                               pieceIndices_);
+          covered = 0;
+          for (std::size_t k = 0; k + 2 < pieceIndices_.size(); k += 3) {
+            const Corner& p = pieces_[pieceIndices_[k]];
+            const Corner& q = pieces_[pieceIndices_[k + 1]];
+            const Corner& r = pieces_[pieceIndices_[k + 2]];
+            covered += std::abs((q.position.x - p.position.x) * (r.position.y - p.position.y) -
+                                (r.position.x - p.position.x) * (q.position.y - p.position.y)) /
+                       2;
+          }
+        }
         layer.pixels += covered;
         const bool solid = opaque && a.rgba[3] == 255 && b.rgba[3] == 255 && c.rgba[3] == 255;
         if (!solid) layer.blended += covered;
@@ -167,6 +223,8 @@ class Census {
     return known->second;
   }
 
+  std::vector<Corner> pieces_;
+  std::vector<int> pieceIndices_;
   StillBackdrop still_;
   int backdrops_ = 0;
   Damage damage_;

@@ -37,14 +37,14 @@ struct Pieces {
 };
 
 // A quad from (0, 0) to (100, 100) whose texture runs from 0 to 1 and whose red runs from 0 to 200 across.
-Pieces Clip(const PixelBox& within, ClipEdges cut = {}) {
+Pieces Clip(const PixelBox& within, ClipEdges cut = {}, std::span<const PixelBox> hidden = {}) {
   const auto corner = [](float x, float y) {
     return Vertex{{x, y}, {static_cast<std::uint8_t>(x * 2), 0, 0, 255}, {x / 100, y / 100}};
   };
   const Vertex a = corner(0, 0), b = corner(100, 0), c = corner(100, 100), d = corner(0, 100);
   Pieces pieces;
-  ClipTriangle<Vertex>(std::array{a, b, c}, within, cut, pieces.vertices, pieces.indices);
-  ClipTriangle<Vertex>(std::array{a, c, d}, within, cut, pieces.vertices, pieces.indices);
+  ClipTriangle<Vertex>(std::array{a, b, c}, within, cut, hidden, pieces.vertices, pieces.indices);
+  ClipTriangle<Vertex>(std::array{a, c, d}, within, cut, hidden, pieces.vertices, pieces.indices);
   return pieces;
 }
 
@@ -86,6 +86,34 @@ TEST(ClipTriangleTest, LeavesAnEdgeThatItIsNotToCutAlong) {
   EXPECT_NEAR(uncut.Area(), 100 * 100, 1e-3);
   EXPECT_EQ(uncut.vertices.size(), 6u) << "appended as they are";
   EXPECT_NEAR(Clip({50, 0, 100, 100}).Area(), 50 * 100, 1e-3);
+}
+
+TEST(ClipTriangleTest, LeavesOutWhatTheHiddenBoxesCover) {
+  struct Case {
+    std::vector<PixelBox> hidden;
+    double area;
+  } const cases[] = {
+      {{{40, 40, 20, 20}}, 100 * 100 - 20 * 20},                    // a hole in the middle
+      {{{-10, -10, 60, 200}}, 50 * 100},                            // the left half
+      {{{0, 0, 50, 100}, {50, 0, 50, 100}}, 0},                     // all of it, in two
+      {{{10, 10, 10, 10}, {80, 80, 10, 10}}, 100 * 100 - 2 * 100},  // two holes
+      {{{200, 0, 10, 10}}, 100 * 100},                              // apart
+  };
+  for (const Case& c : cases) {
+    const Pieces pieces = Clip({-10, -10, 200, 200}, {}, c.hidden);
+    EXPECT_NEAR(pieces.Area(), c.area, 1e-2) << c.hidden.size() << " boxes, the first at " << c.hidden[0].x;
+    for (std::size_t i = 0; i + 2 < pieces.indices.size(); i += 3) {
+      Vertex middle{};
+      for (int k = 0; k < 3; ++k) {
+        middle.position.x += pieces.vertices[pieces.indices[i + k]].position.x / 3;
+        middle.position.y += pieces.vertices[pieces.indices[i + k]].position.y / 3;
+      }
+      for (const PixelBox& box : c.hidden) {
+        EXPECT_FALSE(middle.position.x > box.x && middle.position.x < box.x + box.w &&
+                     middle.position.y > box.y && middle.position.y < box.y + box.h);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -542,6 +542,39 @@ TEST_F(PictureTest, WhatASolidImageDrawnLaterHidesIsLeftOutWhileBothAreDrawnAtFu
   }
 }
 
+TEST_F(PictureTest, WhatAnOpaqueImageDrawnLaterCoversIsLeftOutOfWhatCameBeforeAndThePictureStaysTheSame) {
+  if (DrawnBySdlsOwnRasteriser()) GTEST_SKIP() << "SDL's own rasteriser draws every sprite whole";
+  AddImage(canvas, kLayoutSize, kBlue);
+  AddImage(canvas, {820, 610}, {}, "flag");
+  Image& over = AddImage(canvas, {400, 400}, {}, "stripes");
+  over.GetNode().At({105, -55});
+  const auto occluderOf = [this](std::size_t batch) -> std::optional<Rect> {
+    const DrawList list = Paint();
+    for (const DrawList::Occluder& occluder : list.occluders) {
+      if (occluder.batch == batch) return occluder.pixels;
+    }
+    return std::nullopt;
+  };
+  driver.Screenshot(folder / "covered.png");
+  EXPECT_EQ(occluderOf(2), (Rect{{865, 285}, {1265, 685}}));
+  for (const auto& [weaken, restore] : std::vector<std::pair<std::function<void()>, std::function<void()>>>{
+           {[&] { over.GetNode().rotation = 10; }, [&] { over.GetNode().rotation = 0; }},
+           {[&] { over.color.a = 0.99f; }, [&] { over.color.a = 1; }},
+           {[&] { over.blend = BlendMode::Add; }, [&] { over.blend = BlendMode::Alpha; }},
+       }) {
+    weaken();
+    EXPECT_EQ(occluderOf(2), std::nullopt) << "what is drawn before may show through";
+    restore();
+  }
+
+  const SpriteInfo& stripes = Service<Assets>().Get(over.sprite);
+  ASSERT_TRUE(stripes.cover);
+  stripes.cover.reset();
+  EXPECT_EQ(occluderOf(2), std::nullopt);
+  driver.Screenshot(folder / "whole.png");
+  EXPECT_EQ(Bitmap::Load(folder / "covered.png").pixels, Bitmap::Load(folder / "whole.png").pixels);
+}
+
 TEST_F(PictureTest, ReleasedPicturesComeBackAndABrokenOneIsNamed) {
   Image& image = AddImage(canvas, {400, 400}, {}, "flag");
   Seen({});

@@ -47,6 +47,15 @@ struct DrawList {
     friend bool operator==(const Batch&, const Batch&) = default;
   };
 
+  // Whole pixels, from the window's bottom left, in each of which a batch paints an opaque colour over
+  // whatever was drawn there before it.
+  struct Occluder {
+    Rect pixels;
+    std::size_t batch = 0;
+
+    friend bool operator==(const Occluder&, const Occluder&) = default;
+  };
+
   std::span<const int> IndicesOf(std::size_t batch) const {
     const int begin = batch > 0 ? batches[batch - 1].end : 0;
     return std::span(indices).subspan(begin, batches[batch].end - begin);
@@ -60,6 +69,7 @@ struct DrawList {
   std::vector<Batch> batches;
   std::vector<Point> points;
   std::vector<int> indices;
+  std::vector<Occluder> occluders;
 };
 
 }  // namespace tavrin

@@ -42,6 +42,7 @@ void PaintStage(const Stage& stage, Vec2 pixels, DrawList& list) {
   list.batches.clear();
   list.points.clear();
   list.indices.clear();
+  list.occluders.clear();
 
   Painter painter(list);
   const auto draw = [&painter](const PlacedGraphic& placed) {

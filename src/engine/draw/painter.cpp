@@ -63,9 +63,30 @@ void Painter::DrawCovered(const SpriteInfo* sprite, const Rect& rect, Color tint
   const SpriteCover* cover = sprite ? sprite->cover.get() : nullptr;
   if (!cover || cover->levels.empty()) return DrawPart(sprite, kWhole, rect, tint, blend, placement);
   const Transform toPixels = place.toPixels * placement;
+  const std::size_t pointsBefore = list_.points.size();
+  DrawShape(sprite, *cover, rect, tint, blend, placement, hidden);
+  // Where something drawn later hides a part of it, that part is not drawn, and may hold the solid part.
+  if (list_.points.size() == pointsBefore || blend != BlendMode::Alpha || tint.a * place.alpha < 1 ||
+      toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0 || Area(hidden) > 0) {
+    return;
+  }
+  // The coarsest level's solid part is solid at every level, whichever the batch is drawn at.
+  const Rect& solid = cover->levels.back().solid;
+  if (solid.Size().x <= 0 || solid.Size().y <= 0) return;
+  const Rect onScreen = toPixels(Rect{rect.At(solid.min), rect.At(solid.max)}).Intersection(place.clip);
+  const Rect pixels{{std::ceil(onScreen.min.x), std::ceil(onScreen.min.y)},
+                    {std::floor(onScreen.max.x), std::floor(onScreen.max.y)}};
+  if (pixels.max.x > pixels.min.x && pixels.max.y > pixels.min.y) {
+    list_.occluders.push_back({pixels, list_.batches.size() - 1});
+  }
+}
+
+void Painter::DrawShape(const SpriteInfo* sprite, const SpriteCover& cover, const Rect& rect, Color tint,
+                        BlendMode blend, const Transform& placement, const Rect& hidden) {
+  const Transform toPixels = place.toPixels * placement;
   const float density = Density(sprite, kWhole.Size(), rect.Size(), toPixels);
   const SpriteCover::Shape& shape =
-      cover->levels[DetailLevel(cover->texelsPerUnit, density, cover->levels.size())];
+      cover.levels[DetailLevel(cover.texelsPerUnit, density, cover.levels.size())];
   Rect hole = shape.hole;
   if (const Rect hiddenPart = hidden.Intersection(shape.outer); Area(hiddenPart) > Area(hole))
     hole = hiddenPart;

@@ -9,6 +9,7 @@ namespace tavrin {
 
 class Assets;
 class Stage;
+struct SpriteCover;
 
 // What a graphic draws with, in its node's own units. It knows the node's place, fade and clip, leaves
 // out what cannot be seen, and joins what can be drawn together. An empty sprite paints plain colour.
@@ -49,6 +50,9 @@ class Painter {
   static constexpr Rect kWhole{{0, 0}, {1, 1}};
 
  private:
+  // The part of DrawCovered that adds the triangles.
+  void DrawShape(const SpriteInfo* sprite, const SpriteCover& cover, const Rect& rect, Color tint,
+                 BlendMode blend, const Transform& placement, const Rect& hidden);
   void AddQuad(const Rect& part, const Rect& rect, const Transform& toPixels, Color color);
   // Gives the triangles added since the last call their material.
   void Commit(const DrawList::Material& material, float density = 0);

@@ -43,9 +43,19 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
   return between;
 }
 
-// A triangle cut by four lines has at most seven corners.
 template <class Vertex>
-using Polygon = std::array<Vertex, 8>;
+bool Before(const Vertex& a, const Vertex& b) {
+  if (a.position.x != b.position.x) return a.position.x < b.position.x;
+  if (a.position.y != b.position.y) return a.position.y < b.position.y;
+  if (a.tex_coord.x != b.tex_coord.x) return a.tex_coord.x < b.tex_coord.x;
+  return a.tex_coord.y < b.tex_coord.y;
+}
+
+// Each line that cuts a convex piece adds at most a corner: a triangle cut to a box has at most seven, and
+// each hidden box cuts it four times more.
+inline constexpr int kMostHidden = 4;
+template <class Vertex>
+using Polygon = std::array<Vertex, 3 + 4 + 4 * kMostHidden>;
 
 // Keeps what lies on the side of the line where `distance` is not negative.
 template <class Vertex, class Distance>
@@ -57,20 +67,74 @@ int CutAlong(const Polygon<Vertex>& from, int count, Polygon<Vertex>& to, Distan
     const float da = distance(a);
     const float db = distance(b);
     if (da >= 0) to[kept++] = a;
-    if ((da >= 0) != (db >= 0)) to[kept++] = Between(a, b, da / (da - db));
+    // Worked out from the same end whichever way round the edge is walked, so that two triangles that share
+    // the edge get the same corner on it and meet without a crack.
+    if ((da >= 0) != (db >= 0)) {
+      to[kept++] = Before(a, b) ? Between(a, b, da / (da - db)) : Between(b, a, db / (db - da));
+    }
   }
   return kept;
 }
 
+template <class Vertex>
+struct Piece {
+  Polygon<Vertex> corners;
+  int count = 0;
+};
+
+template <class Vertex, class Distance>
+Piece<Vertex> Cut(const Piece<Vertex>& piece, Distance distance) {
+  Piece<Vertex> kept;
+  kept.count = CutAlong(piece.corners, piece.count, kept.corners, distance);
+  return kept;
+}
+
+// Adds to `out` the parts of the piece that lie outside the box. A line of the box cuts the piece wherever it
+// crosses it, whether or not that part of the piece reaches the box: a triangle beside this one that shares
+// an edge with it is cut along the same lines, and gets the same corners on the edge.
+template <class Vertex>
+void CutAway(const Piece<Vertex>& piece, const PixelBox& box, std::vector<Piece<Vertex>>& out) {
+  const auto left = static_cast<float>(box.x);
+  const auto top = static_cast<float>(box.y);
+  const auto right = static_cast<float>(box.x + box.w);
+  const auto bottom = static_cast<float>(box.y + box.h);
+  const auto bounds = [](const Piece<Vertex>& part) {
+    std::array<float, 4> reach{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (int i = 0; i < part.count; ++i) {
+      reach[0] = std::min(reach[0], part.corners[i].position.x);
+      reach[1] = std::min(reach[1], part.corners[i].position.y);
+      reach[2] = std::max(reach[2], part.corners[i].position.x);
+      reach[3] = std::max(reach[3], part.corners[i].position.y);
+    }
+    return reach;
+  };
+  const auto keep = [&out](const Piece<Vertex>& part) {
+    if (part.count >= 3) out.push_back(part);
+  };
+  const auto [lowX, lowY, highX, highY] = bounds(piece);
+  if (highX <= left || lowX >= right) return keep(piece);
+  if (lowX < left) keep(Cut(piece, [left](const Vertex& v) { return left - v.position.x; }));
+  if (highX > right) keep(Cut(piece, [right](const Vertex& v) { return v.position.x - right; }));
+  Piece<Vertex> middle = piece;
+  if (lowX < left) middle = Cut(middle, [left](const Vertex& v) { return v.position.x - left; });
+  if (highX > right) middle = Cut(middle, [right](const Vertex& v) { return right - v.position.x; });
+  if (middle.count < 3) return;
+  const auto [middleLowX, middleLowY, middleHighX, middleHighY] = bounds(middle);
+  if (middleHighY <= top || middleLowY >= bottom) return keep(middle);
+  if (middleLowY < top) keep(Cut(middle, [top](const Vertex& v) { return top - v.position.y; }));
+  if (middleHighY > bottom) keep(Cut(middle, [bottom](const Vertex& v) { return v.position.y - bottom; }));
+}
+
 }  // namespace clipping
 
-// Appends the part of the triangle that lies within the box, as a fan of triangles whose new corners take
-// their colour and texture position from where they cut the triangle's edges. A triangle that lies within
-// is appended as it is, one that lies outside not at all. A vertex has a `position`, a `color` of four bytes
-// and a `tex_coord`.
+// Appends the part of the triangle that lies within the box and outside every one of `hidden`, as fans of
+// triangles whose new corners take their colour and texture position from where they cut the triangle's
+// edges. A triangle that lies within and clear of them is appended as it is, one that lies outside not at
+// all. A vertex has a `position`, a `color` of four bytes and a `tex_coord`.
 template <class Vertex>
 void ClipTriangle(std::span<const Vertex, 3> triangle, const PixelBox& within, ClipEdges cut,
-                  std::vector<Vertex>& vertices, std::vector<int>& indices) {
+                  std::span<const PixelBox> hidden, std::vector<Vertex>& vertices,
+                  std::vector<int>& indices) {
   const auto left = static_cast<float>(within.x);
   const auto top = static_cast<float>(within.y);
   const auto right = static_cast<float>(within.x + within.w);
@@ -98,11 +162,38 @@ void ClipTriangle(std::span<const Vertex, 3> triangle, const PixelBox& within, C
   along(cut.bottom && highY > bottom, [bottom](const Vertex& v) { return bottom - v.position.y; });
   if (count < 3) return;
 
-  const int first = static_cast<int>(vertices.size());
-  vertices.insert(vertices.end(), polygon.begin(), polygon.begin() + count);
-  for (int corner = 1; corner + 1 < count; ++corner) {
-    indices.insert(indices.end(), {first, first + corner, first + corner + 1});
+  // Only an upright triangle, half of an upright quad, is cut around what hides it. A corner cut on a sloping
+  // outer edge lands a little off it, which would let a pixel whose centre lies on that edge fall to the
+  // other side; an upright quad's outer edges run along the cuts, and its sloping edge is shared by both
+  // halves.
+  const auto level = [](const Vertex& a, const Vertex& b) {
+    return a.position.x == b.position.x || a.position.y == b.position.y;
+  };
+  const bool upright =
+      level(triangle[0], triangle[1]) + level(triangle[1], triangle[2]) + level(triangle[2], triangle[0]) >=
+      2;
+  if (!upright) hidden = {};
+  std::vector<clipping::Piece<Vertex>> pieces{{{}, count}};
+  std::copy(polygon.begin(), polygon.begin() + count, pieces.front().corners.begin());
+  std::vector<clipping::Piece<Vertex>> outside;
+  for (const PixelBox& box : hidden.first(std::min<std::size_t>(hidden.size(), clipping::kMostHidden))) {
+    outside.clear();
+    for (const auto& piece : pieces) clipping::CutAway(piece, box, outside);
+    std::swap(pieces, outside);
   }
+  for (const auto& piece : pieces) {
+    const int first = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), piece.corners.begin(), piece.corners.begin() + piece.count);
+    for (int corner = 1; corner + 1 < piece.count; ++corner) {
+      indices.insert(indices.end(), {first, first + corner, first + corner + 1});
+    }
+  }
+}
+
+template <class Vertex>
+void ClipTriangle(std::span<const Vertex, 3> triangle, const PixelBox& within, ClipEdges cut,
+                  std::vector<Vertex>& vertices, std::vector<int>& indices) {
+  ClipTriangle(triangle, within, cut, std::span<const PixelBox>{}, vertices, indices);
 }
 
 }  // namespace tavrin

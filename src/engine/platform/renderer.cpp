@@ -337,6 +337,13 @@ void Renderer::DrawBatch(const DrawList& list, std::size_t index, std::span<cons
     indices_.clear();
     const int width = static_cast<int>(list.size.x);
     const int height = static_cast<int>(list.size.y);
+    // What a batch drawn later paints over opaquely need not be drawn.
+    occluders_.clear();
+    for (const DrawList::Occluder& occluder : list.occluders) {
+      if (occluder.batch <= index) continue;
+      const SDL_Rect box = ToSdl(occluder.pixels, list.size.y);
+      occluders_.push_back({box.x, box.y, box.w, box.h});
+    }
     for (const Rect& area : areas) {
       if (!material.clip.Overlaps(area)) continue;
       const SDL_Rect within = ToSdl(area, list.size.y);
@@ -344,11 +351,23 @@ void Renderer::DrawBatch(const DrawList& list, std::size_t index, std::span<cons
                           .top = within.y > 0,
                           .right = within.x + within.w < width,
                           .bottom = within.y + within.h < height};
+      // The same boxes for every triangle of the batch in this area, the largest part of it first.
+      const auto overlap = [&within](const PixelBox& box) {
+        const int w = std::min(box.x + box.w, within.x + within.w) - std::max(box.x, within.x);
+        const int h = std::min(box.y + box.h, within.y + within.h) - std::max(box.y, within.y);
+        return w > 0 && h > 0 ? w * h : 0;
+      };
+      hidden_.clear();
+      for (const PixelBox& box : occluders_) {
+        if (overlap(box) > 0) hidden_.push_back(box);
+      }
+      std::ranges::stable_sort(hidden_, std::greater{}, overlap);
       for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
         const auto triangle = indices.subspan(corner, 3);
         if (!Reaches(triangle, within)) continue;
         const std::array corners{vertices_[triangle[0]], vertices_[triangle[1]], vertices_[triangle[2]]};
-        ClipTriangle<SDL_Vertex>(corners, {within.x, within.y, within.w, within.h}, cut, pieces_, indices_);
+        ClipTriangle<SDL_Vertex>(corners, {within.x, within.y, within.w, within.h}, cut, hidden_, pieces_,
+                                 indices_);
       }
     }
     if (!indices_.empty()) {

@@ -5,6 +5,7 @@
 #include "engine/draw/damage.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/still_backdrop.h"
+#include "engine/platform/clipping.h"
 #include "engine/platform/shown_picture.h"
 #include "engine/platform/textures.h"
 #include "engine/window.h"
@@ -104,6 +105,8 @@ class Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<SDL_Vertex> pieces_;
+  std::vector<PixelBox> hidden_;
+  std::vector<PixelBox> occluders_;
   std::vector<Rect> areasReached_;
 };
 
