@@ -132,18 +132,7 @@ class Census {
     std::vector<PixelBox> hidden;
     for (const Rect& area : areas) {
       const Rect clip = batch.material.clip.Intersection(area);
-      // As the renderer picks them: those that reach the area, the largest part of it first.
-      const PixelBox within = BoxOf(area);
-      const auto overlap = [&within](const PixelBox& box) {
-        const int w = std::min(box.x + box.w, within.x + within.w) - std::max(box.x, within.x);
-        const int h = std::min(box.y + box.h, within.y + within.h) - std::max(box.y, within.y);
-        return w > 0 && h > 0 ? w * h : 0;
-      };
-      hidden.clear();
-      for (const PixelBox& box : later) {
-        if (overlap(box) > 0) hidden.push_back(box);
-      }
-      std::ranges::stable_sort(hidden, std::greater{}, overlap);
+      BoxesReaching(later, BoxOf(area), hidden);
       for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
         const DrawList::Point& a = list.points[indices[corner]];
         const DrawList::Point& b = list.points[indices[corner + 1]];

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -126,6 +127,22 @@ void CutAway(const Piece<Vertex>& piece, const PixelBox& box, std::vector<Piece<
 }
 
 }  // namespace clipping
+
+// The boxes that reach into `within`, the one with the largest part of it first: the boxes that every
+// triangle of a batch is cut around there, so that neighbours are cut alike.
+inline void BoxesReaching(std::span<const PixelBox> boxes, const PixelBox& within,
+                          std::vector<PixelBox>& reaching) {
+  const auto overlap = [&within](const PixelBox& box) {
+    const int w = std::min(box.x + box.w, within.x + within.w) - std::max(box.x, within.x);
+    const int h = std::min(box.y + box.h, within.y + within.h) - std::max(box.y, within.y);
+    return w > 0 && h > 0 ? w * h : 0;
+  };
+  reaching.clear();
+  for (const PixelBox& box : boxes) {
+    if (overlap(box) > 0) reaching.push_back(box);
+  }
+  std::ranges::stable_sort(reaching, std::greater{}, overlap);
+}
 
 // Appends the part of the triangle that lies within the box and outside every one of `hidden`, as fans of
 // triangles whose new corners take their colour and texture position from where they cut the triangle's

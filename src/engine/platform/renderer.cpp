@@ -351,17 +351,7 @@ void Renderer::DrawBatch(const DrawList& list, std::size_t index, std::span<cons
                           .top = within.y > 0,
                           .right = within.x + within.w < width,
                           .bottom = within.y + within.h < height};
-      // The same boxes for every triangle of the batch in this area, the largest part of it first.
-      const auto overlap = [&within](const PixelBox& box) {
-        const int w = std::min(box.x + box.w, within.x + within.w) - std::max(box.x, within.x);
-        const int h = std::min(box.y + box.h, within.y + within.h) - std::max(box.y, within.y);
-        return w > 0 && h > 0 ? w * h : 0;
-      };
-      hidden_.clear();
-      for (const PixelBox& box : occluders_) {
-        if (overlap(box) > 0) hidden_.push_back(box);
-      }
-      std::ranges::stable_sort(hidden_, std::greater{}, overlap);
+      BoxesReaching(occluders_, {within.x, within.y, within.w, within.h}, hidden_);
       for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
         const auto triangle = indices.subspan(corner, 3);
         if (!Reaches(triangle, within)) continue;
