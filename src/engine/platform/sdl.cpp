@@ -1,6 +1,9 @@
 #include "engine/platform/sdl.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -20,7 +23,22 @@ SdlSurface SurfaceOver(const Bitmap& bitmap) {
                             "make a picture"));
 }
 
+namespace {
+
+// Mesa's software rasteriser starts a thread for every core, and each costs something on every frame, even
+// one in which little changes. Past eight, more draw a battle in motion no sooner. A player's own setting
+// stands.
+void LimitSoftwareRasteriserThreads() {
+  constexpr int kMostThreads = 8;
+  const std::string threads = std::to_string(std::clamp(SDL_GetCPUCount(), 1, kMostThreads));
+  setenv("LP_NUM_THREADS", threads.c_str(), /*overwrite=*/0);
+}
+
+}  // namespace
+
 SdlVideo::SdlVideo(const char* drivers) {
+  // Read when the display's driver starts, with the first window.
+  LimitSoftwareRasteriserThreads();
   if (drivers) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
   const int status = SDL_InitSubSystem(SDL_INIT_VIDEO);
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
