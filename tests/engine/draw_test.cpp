@@ -153,7 +153,9 @@ TEST_F(DrawListTest, OnlyWhereSomethingHasChangedIsDrawnAgain) {
       return rect.Intersection(place) == place;
     })) << "old and new places";
   }
-  EXPECT_LE(area(changed), 2 * 4 * Damage::kTile * Damage::kTile) << "two places, of four tiles at most";
+  // The tiles that the mark can reach along a side, wherever it lies.
+  const float reach = static_cast<float>((20 / Damage::kTile + 2) * Damage::kTile);
+  EXPECT_LE(area(changed), 2 * reach * reach) << "two places, each of the tiles the mark reaches";
 
   // Scattered and of all sizes: joined so that they fit the count, the bounds of two would reach into others.
   std::vector<Rect> specks;

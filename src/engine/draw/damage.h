@@ -13,9 +13,9 @@ namespace tavrin {
 class Damage {
  public:
   // Tiles are squares of so many pixels.
-  static constexpr int kTile = 16;
+  static constexpr int kTile = 8;
   // The changed tiles are joined into no more rectangles than this.
-  static constexpr std::size_t kMostRects = 64;
+  static constexpr std::size_t kMostRects = 128;
 
   // The rectangles, in pixels from the window's bottom left, in which this list's picture differs from the
   // last one's: all of the window for the first list, at a new size or after Forget. Batches before `first`
