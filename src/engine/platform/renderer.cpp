@@ -204,6 +204,8 @@ void Renderer::DrawChanges(const DrawList& list, std::size_t first, std::size_t 
       SDL_RenderFillRect(renderer, &pixels);
     }
   }
+  // The rasteriser's threads make the copies while the batches over them are recorded.
+  HandOff();
   const std::vector<Rect>& bounds = damage.BatchBounds();
   std::vector<Rect>& reached = areasReached_;
   for (std::size_t i = std::max(first, kept); i < list.batches.size(); ++i) {
