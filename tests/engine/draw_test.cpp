@@ -391,12 +391,13 @@ TEST_F(PictureTest, AKeptBackdropShowsWhatItStandsFor) {
   AddImage(world, {30, 30}, kBlue);
   Image& light = AddImage(world, {2, 2}, kRed);
   light.blend = BlendMode::Add;
-  AddImage(canvas, {100, 100}, kGreen).GetNode().position = {500, 0};
+  AddImage(canvas, {100, 100}, kGreen).GetNode().position = {500, 200};
   const Color lit{1, 0, 1};
   for (int frame = 0; frame < 5; ++frame) {
     EXPECT_THAT(Seen({}), Near(lit)) << frame;
     EXPECT_THAT(Seen({-300, 0}), Near(kBlue)) << frame;
-    EXPECT_THAT(Seen({500, 0}), Near(kGreen)) << frame;
+    EXPECT_THAT(Seen({500, 200}), Near(kGreen)) << frame;
+    EXPECT_THAT(Seen({500, -200}), Near(kBlue)) << frame << ": the right way up";
   }
   camera.position.x = 3;
   EXPECT_THAT(Seen({}), Near(kBlue));

@@ -61,6 +61,7 @@ SDL_Rect ToSdl(const Rect& clip, float windowHeight) {
 
 Renderer::Renderer(SDL_Window* window, Uint32 flags, Textures::Readings readAhead)
     : renderer_(CreateRenderer(window, flags)),
+      copy_(renderer_.get()),
       premultiplied_(SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend(BlendMode::Alpha)) == 0),
       textures_(renderer_.get(), premultiplied_, std::move(readAhead)),
       shown_(ShownPicture::DrawnInMemory(GraphicsRenderer(renderer_.get()))) {
@@ -167,8 +168,11 @@ void Renderer::Draw(const DrawList& list, bool intoWindow) {
   if (SDL_SetRenderTarget(renderer, frame) != 0) FailInSdl("draw a frame");
   DrawChanges(list, first, plan.batches, frameDamage_);
   SDL_SetRenderTarget(renderer, target);
-  SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+  const SDL_Rect whole{0, 0, frameSize_.width, frameSize_.height};
+  if (!copy_.Copy(frame, std::span(&whole, 1))) {
+    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+  }
 }
 
 void Renderer::Clear() {
@@ -196,13 +200,14 @@ void Renderer::DrawChanges(const DrawList& list, std::size_t first, std::size_t 
   }
   // Each copy lands on its own area exactly; a scissor for each would only cost.
   SDL_RenderSetClipRect(renderer, nullptr);
-  for (const Rect& area : areas) {
-    const SDL_Rect pixels = ToSdl(area, list.size.y);
-    if (kept > first) {
-      SDL_RenderCopy(renderer, backdrop_.get(), &pixels, &pixels);
-    } else {
-      SDL_RenderFillRect(renderer, &pixels);
+  areaPixels_.clear();
+  for (const Rect& area : areas) areaPixels_.push_back(ToSdl(area, list.size.y));
+  if (kept > first) {
+    if (!copy_.Copy(backdrop_.get(), areaPixels_)) {
+      for (const SDL_Rect& pixels : areaPixels_) SDL_RenderCopy(renderer, backdrop_.get(), &pixels, &pixels);
     }
+  } else {
+    SDL_RenderFillRects(renderer, areaPixels_.data(), static_cast<int>(areaPixels_.size()));
   }
   // The rasteriser's threads make the copies while the batches over them are recorded.
   HandOff();
@@ -225,6 +230,7 @@ SDL_Texture* Renderer::TargetOf(SdlTexture& texture, Resolution& size, const Dra
                                             wanted.width, wanted.height),
                           "make a texture to draw into"));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    copy_.Prepare(texture.get());
     size = wanted;
   }
   return texture.get();

@@ -7,6 +7,7 @@
 #include "engine/draw/still_backdrop.h"
 #include "engine/platform/clipping.h"
 #include "engine/platform/shown_picture.h"
+#include "engine/platform/texture_copy.h"
 #include "engine/platform/textures.h"
 #include "engine/window.h"
 
@@ -81,6 +82,7 @@ class Renderer {
   static constexpr int kPresentsBetweenReturns = 60;
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  TextureCopy copy_;
   // False only on SDL's software renderer, which cannot blend premultiplied colours.
   bool premultiplied_;
   Textures textures_;
@@ -108,6 +110,7 @@ class Renderer {
   std::vector<PixelBox> hidden_;
   std::vector<PixelBox> occluders_;
   std::vector<Rect> areasReached_;
+  std::vector<SDL_Rect> areaPixels_;
 };
 
 }  // namespace tavrin
