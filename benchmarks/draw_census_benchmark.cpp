@@ -144,8 +144,8 @@ class Census {
           };
           pieces_.clear();
           pieceIndices_.clear();
-          ClipTriangle<Corner>(std::array{corner(a), corner(b), corner(c)}, BoxOf(clip), {}, hidden, pieces_,
-                               pieceIndices_);
+          ClipPolygon<Corner>(std::array{corner(a), corner(b), corner(c)}, BoxOf(clip), {}, hidden, pieces_,
+                              pieceIndices_);
           covered = 0;
           for (std::size_t k = 0; k + 2 < pieceIndices_.size(); k += 3) {
             const Corner& p = pieces_[pieceIndices_[k]];

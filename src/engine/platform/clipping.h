@@ -52,11 +52,11 @@ bool Before(const Vertex& a, const Vertex& b) {
   return a.tex_coord.y < b.tex_coord.y;
 }
 
-// Each line that cuts a convex piece adds at most a corner: a triangle cut to a box has at most seven, and
-// each hidden box cuts it four times more.
+// Each line that cuts a convex piece adds at most a corner: a quad cut to a box has at most eight, and each
+// hidden box cuts it four times more.
 inline constexpr int kMostHidden = 4;
 template <class Vertex>
-using Polygon = std::array<Vertex, 3 + 4 + 4 * kMostHidden>;
+using Polygon = std::array<Vertex, 4 + 4 + 4 * kMostHidden>;
 
 // Keeps what lies on the side of the line where `distance` is not negative.
 template <class Vertex, class Distance>
@@ -144,30 +144,35 @@ inline void BoxesReaching(std::span<const PixelBox> boxes, const PixelBox& withi
   std::ranges::stable_sort(reaching, std::greater{}, overlap);
 }
 
-// Appends the part of the triangle that lies within the box and outside every one of `hidden`, as fans of
-// triangles whose new corners take their colour and texture position from where they cut the triangle's
-// edges. A triangle that lies within and clear of them is appended as it is, one that lies outside not at
-// all. A vertex has a `position`, a `color` of four bytes and a `tex_coord`.
+// Appends the part of the triangle or quad that lies within the box and outside every one of `hidden`, as
+// fans of triangles whose new corners take their colour and texture position from where they cut the
+// edges. One that lies within and clear of them is appended as it is, one that lies outside not at all. A
+// quad must be convex, and its colours and texture positions must change evenly across it, as they do over
+// a sprite, so that cutting it whole gives what cutting its two halves would. A vertex has a `position`, a
+// `color` of four bytes and a `tex_coord`.
 template <class Vertex>
-void ClipTriangle(std::span<const Vertex, 3> triangle, const PixelBox& within, ClipEdges cut,
-                  std::span<const PixelBox> hidden, std::vector<Vertex>& vertices,
-                  std::vector<int>& indices) {
+void ClipPolygon(std::span<const Vertex> corners, const PixelBox& within, ClipEdges cut,
+                 std::span<const PixelBox> hidden, std::vector<Vertex>& vertices, std::vector<int>& indices) {
   const auto left = static_cast<float>(within.x);
   const auto top = static_cast<float>(within.y);
   const auto right = static_cast<float>(within.x + within.w);
   const auto bottom = static_cast<float>(within.y + within.h);
-  const auto [lowX, highX] =
-      std::minmax({triangle[0].position.x, triangle[1].position.x, triangle[2].position.x});
-  const auto [lowY, highY] =
-      std::minmax({triangle[0].position.y, triangle[1].position.y, triangle[2].position.y});
+  float lowX = INFINITY, highX = -INFINITY, lowY = INFINITY, highY = -INFINITY;
+  for (const Vertex& corner : corners) {
+    lowX = std::min(lowX, corner.position.x);
+    highX = std::max(highX, corner.position.x);
+    lowY = std::min(lowY, corner.position.y);
+    highY = std::max(highY, corner.position.y);
+  }
   if ((cut.left && highX <= left) || (cut.right && lowX >= right) || (cut.top && highY <= top) ||
       (cut.bottom && lowY >= bottom)) {
     return;
   }
 
-  clipping::Polygon<Vertex> polygon{triangle[0], triangle[1], triangle[2]};
+  clipping::Polygon<Vertex> polygon{};
   clipping::Polygon<Vertex> scratch{};
-  int count = 3;
+  std::ranges::copy(corners, polygon.begin());
+  int count = static_cast<int>(corners.size());
   const auto along = [&](bool wanted, auto distance) {
     if (!wanted || count < 3) return;
     count = clipping::CutAlong(polygon, count, scratch, distance);
@@ -179,17 +184,17 @@ void ClipTriangle(std::span<const Vertex, 3> triangle, const PixelBox& within, C
   along(cut.bottom && highY > bottom, [bottom](const Vertex& v) { return bottom - v.position.y; });
   if (count < 3) return;
 
-  // Only an upright triangle, half of an upright quad, is cut around what hides it. A corner cut on a sloping
-  // outer edge lands a little off it, which would let a pixel whose centre lies on that edge fall to the
-  // other side; an upright quad's outer edges run along the cuts, and its sloping edge is shared by both
-  // halves.
-  const auto level = [](const Vertex& a, const Vertex& b) {
-    return a.position.x == b.position.x || a.position.y == b.position.y;
-  };
-  const bool upright =
-      level(triangle[0], triangle[1]) + level(triangle[1], triangle[2]) + level(triangle[2], triangle[0]) >=
-      2;
-  if (!upright) hidden = {};
+  // Only what is upright is cut around what hides it: a triangle that is half of an upright quad, or the quad
+  // itself. A corner cut on a sloping outer edge lands a little off it, which would let a pixel whose centre
+  // lies on that edge fall to the other side; an upright quad's outer edges run along the cuts, and the
+  // sloping edge of its halves is shared by both.
+  int level = 0;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vertex& a = corners[i];
+    const Vertex& b = corners[(i + 1) % corners.size()];
+    level += a.position.x == b.position.x || a.position.y == b.position.y;
+  }
+  if (level < static_cast<int>(corners.size()) - 1) hidden = {};
   std::vector<clipping::Piece<Vertex>> pieces{{{}, count}};
   std::copy(polygon.begin(), polygon.begin() + count, pieces.front().corners.begin());
   std::vector<clipping::Piece<Vertex>> outside;
@@ -198,6 +203,8 @@ void ClipTriangle(std::span<const Vertex, 3> triangle, const PixelBox& within, C
     for (const auto& piece : pieces) clipping::CutAway(piece, box, outside);
     std::swap(pieces, outside);
   }
+  // A piece of four corners goes out as two triangles that meet along its diagonal from the first corner,
+  // which is how a software rasteriser knows an upright rectangle and fills it without testing its edges.
   for (const auto& piece : pieces) {
     const int first = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), piece.corners.begin(), piece.corners.begin() + piece.count);
@@ -208,9 +215,9 @@ void ClipTriangle(std::span<const Vertex, 3> triangle, const PixelBox& within, C
 }
 
 template <class Vertex>
-void ClipTriangle(std::span<const Vertex, 3> triangle, const PixelBox& within, ClipEdges cut,
-                  std::vector<Vertex>& vertices, std::vector<int>& indices) {
-  ClipTriangle(triangle, within, cut, std::span<const PixelBox>{}, vertices, indices);
+void ClipPolygon(std::span<const Vertex> corners, const PixelBox& within, ClipEdges cut,
+                 std::vector<Vertex>& vertices, std::vector<int>& indices) {
+  ClipPolygon(corners, within, cut, std::span<const PixelBox>{}, vertices, indices);
 }
 
 }  // namespace tavrin

@@ -288,17 +288,32 @@ SDL_BlendMode Renderer::SdlBlend(BlendMode blend) const {
   return blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-bool Renderer::Reaches(std::span<const int> triangle, const SDL_Rect& clip) const {
+bool Renderer::Reaches(std::span<const SDL_Vertex> corners, const SDL_Rect& clip) {
   float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
-  for (const int index : triangle) {
-    const SDL_FPoint point = vertices_[index].position;
-    left = std::min(left, point.x);
-    right = std::max(right, point.x);
-    top = std::min(top, point.y);
-    bottom = std::max(bottom, point.y);
+  for (const SDL_Vertex& corner : corners) {
+    left = std::min(left, corner.position.x);
+    right = std::max(right, corner.position.x);
+    top = std::min(top, corner.position.y);
+    bottom = std::max(bottom, corner.position.y);
   }
   return right > static_cast<float>(clip.x) && left < static_cast<float>(clip.x + clip.w) &&
          bottom > static_cast<float>(clip.y) && top < static_cast<float>(clip.y + clip.h);
+}
+
+// Two triangles (a, b, c) and (a, c, d), as a sprite is drawn, that make a parallelogram over which colour
+// and texture position change evenly: cut whole, it gives the same pixels in fewer pieces.
+bool Renderer::IsEvenQuad(std::span<const int> triangles) const {
+  if (triangles[3] != triangles[0] || triangles[4] != triangles[2]) return false;
+  const SDL_Vertex& a = vertices_[triangles[0]];
+  const SDL_Vertex& b = vertices_[triangles[1]];
+  const SDL_Vertex& c = vertices_[triangles[2]];
+  const SDL_Vertex& d = vertices_[triangles[5]];
+  return a.position.x + c.position.x == b.position.x + d.position.x &&
+         a.position.y + c.position.y == b.position.y + d.position.y &&
+         a.tex_coord.x + c.tex_coord.x == b.tex_coord.x + d.tex_coord.x &&
+         a.tex_coord.y + c.tex_coord.y == b.tex_coord.y + d.tex_coord.y &&
+         a.color.r + c.color.r == b.color.r + d.color.r && a.color.g + c.color.g == b.color.g + d.color.g &&
+         a.color.b + c.color.b == b.color.b + d.color.b && a.color.a + c.color.a == b.color.a + d.color.a;
 }
 
 void Renderer::HandOff() {
@@ -361,11 +376,15 @@ void Renderer::DrawBatch(const DrawList& list, std::size_t index, std::span<cons
                           .bottom = within.y + within.h < height};
       BoxesReaching(occluders_, {within.x, within.y, within.w, within.h}, hidden_);
       for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+        const bool quad = corner + 5 < indices.size() && IsEvenQuad(indices.subspan(corner, 6));
         const auto triangle = indices.subspan(corner, 3);
-        if (!Reaches(triangle, within)) continue;
-        const std::array corners{vertices_[triangle[0]], vertices_[triangle[1]], vertices_[triangle[2]]};
-        ClipTriangle<SDL_Vertex>(corners, {within.x, within.y, within.w, within.h}, cut, hidden_, pieces_,
-                                 indices_);
+        const std::array corners{vertices_[triangle[0]], vertices_[triangle[1]], vertices_[triangle[2]],
+                                 vertices_[quad ? indices[corner + 5] : triangle[2]]};
+        const auto polygon = std::span(corners).first(quad ? 4 : 3);
+        if (quad) corner += 3;
+        if (!Reaches(polygon, within)) continue;
+        ClipPolygon<SDL_Vertex>(polygon, {within.x, within.y, within.w, within.h}, cut, hidden_, pieces_,
+                                indices_);
       }
     }
     if (!indices_.empty()) {

@@ -63,8 +63,9 @@ class Renderer {
   void ConvertPoints(const DrawList& list);
   // Whole, or else within each of the areas, which share no pixel.
   void DrawBatch(const DrawList& list, std::size_t index, std::span<const Rect> areas = {});
-  // Whether the triangle's bounds reach into the rectangle.
-  bool Reaches(std::span<const int> triangle, const SDL_Rect& clip) const;
+  // Whether the corners' bounds reach into the rectangle.
+  static bool Reaches(std::span<const SDL_Vertex> corners, const SDL_Rect& clip);
+  bool IsEvenQuad(std::span<const int> triangles) const;
   // A texture to draw into, which is made again if it is missing or of another size.
   SDL_Texture* TargetOf(SdlTexture& texture, Resolution& size, const DrawList& list);
   std::size_t FirstVisibleBatch(const DrawList& list) const;
