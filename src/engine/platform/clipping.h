@@ -128,20 +128,27 @@ void CutAway(const Piece<Vertex>& piece, const PixelBox& box, std::vector<Piece<
 
 }  // namespace clipping
 
-// The boxes that reach into `within`, the one with the largest part of it first: the boxes that every
-// triangle of a batch is cut around there, so that neighbours are cut alike.
-inline void BoxesReaching(std::span<const PixelBox> boxes, const PixelBox& within,
-                          std::vector<PixelBox>& reaching) {
-  const auto overlap = [&within](const PixelBox& box) {
+// The items whose boxes reach into `within`, the one with the largest part of it first: the boxes that every
+// triangle of a batch is cut around there, so that neighbours are cut alike. Items of the same part keep
+// their order.
+template <class Item, class BoxOf>
+void Reaching(std::span<const Item> items, const PixelBox& within, BoxOf boxOf, std::vector<Item>& reaching) {
+  const auto overlap = [&within, &boxOf](const Item& item) {
+    const PixelBox& box = boxOf(item);
     const int w = std::min(box.x + box.w, within.x + within.w) - std::max(box.x, within.x);
     const int h = std::min(box.y + box.h, within.y + within.h) - std::max(box.y, within.y);
     return w > 0 && h > 0 ? w * h : 0;
   };
   reaching.clear();
-  for (const PixelBox& box : boxes) {
-    if (overlap(box) > 0) reaching.push_back(box);
+  for (const Item& item : items) {
+    if (overlap(item) > 0) reaching.push_back(item);
   }
   std::ranges::stable_sort(reaching, std::greater{}, overlap);
+}
+
+inline void BoxesReaching(std::span<const PixelBox> boxes, const PixelBox& within,
+                          std::vector<PixelBox>& reaching) {
+  Reaching(boxes, within, [](const PixelBox& box) -> const PixelBox& { return box; }, reaching);
 }
 
 // Appends the part of the triangle or quad that lies within the box and outside every one of `hidden`, as

@@ -211,12 +211,29 @@ void Renderer::DrawChanges(const DrawList& list, std::size_t first, std::size_t 
   }
   // The rasteriser's threads make the copies while the batches over them are recorded.
   HandOff();
+  // What a batch drawn later paints over opaquely need not be drawn: each area learns once what reaches into
+  // it, and each batch leaves out what is drawn after it.
+  hiders_.clear();
+  for (const DrawList::Occluder& occluder : list.occluders) {
+    const SDL_Rect box = ToSdl(occluder.pixels, list.size.y);
+    hiders_.push_back({{box.x, box.y, box.w, box.h}, occluder.batch});
+  }
+  changed_.resize(areas.size());
+  for (std::size_t k = 0; k < areas.size(); ++k) {
+    ChangedArea& changed = changed_[k];
+    changed.area = areas[k];
+    const SDL_Rect& pixels = areaPixels_[k];
+    changed.pixels = {pixels.x, pixels.y, pixels.w, pixels.h};
+    Reaching(
+        std::span<const Hider>(hiders_), changed.pixels,
+        [](const Hider& hider) -> const PixelBox& { return hider.box; }, changed.hiders);
+  }
   const std::vector<Rect>& bounds = damage.BatchBounds();
-  std::vector<Rect>& reached = areasReached_;
+  std::vector<std::size_t>& reached = areasReached_;
   for (std::size_t i = std::max(first, kept); i < list.batches.size(); ++i) {
     reached.clear();
-    for (const Rect& area : areas) {
-      if (bounds[i].Overlaps(area)) reached.push_back(area);
+    for (std::size_t k = 0; k < areas.size(); ++k) {
+      if (bounds[i].Overlaps(areas[k])) reached.push_back(k);
     }
     if (!reached.empty()) DrawBatch(list, i, reached);
   }
@@ -288,7 +305,7 @@ SDL_BlendMode Renderer::SdlBlend(BlendMode blend) const {
   return blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-bool Renderer::Reaches(std::span<const SDL_Vertex> corners, const SDL_Rect& clip) {
+bool Renderer::Reaches(std::span<const SDL_Vertex> corners, const PixelBox& clip) {
   float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
   for (const SDL_Vertex& corner : corners) {
     left = std::min(left, corner.position.x);
@@ -322,7 +339,7 @@ void Renderer::HandOff() {
   if (glFlush_) glFlush_();
 }
 
-void Renderer::DrawBatch(const DrawList& list, std::size_t index, std::span<const Rect> areas) {
+void Renderer::DrawBatch(const DrawList& list, std::size_t index, std::span<const std::size_t> areas) {
   const DrawList::Batch& batch = list.batches[index];
   const DrawList::Material& material = batch.material;
   const std::span<const int> indices = list.IndicesOf(index);
@@ -360,21 +377,18 @@ void Renderer::DrawBatch(const DrawList& list, std::size_t index, std::span<cons
     indices_.clear();
     const int width = static_cast<int>(list.size.x);
     const int height = static_cast<int>(list.size.y);
-    // What a batch drawn later paints over opaquely need not be drawn.
-    occluders_.clear();
-    for (const DrawList::Occluder& occluder : list.occluders) {
-      if (occluder.batch <= index) continue;
-      const SDL_Rect box = ToSdl(occluder.pixels, list.size.y);
-      occluders_.push_back({box.x, box.y, box.w, box.h});
-    }
-    for (const Rect& area : areas) {
-      if (!material.clip.Overlaps(area)) continue;
-      const SDL_Rect within = ToSdl(area, list.size.y);
+    for (const std::size_t k : areas) {
+      const ChangedArea& changed = changed_[k];
+      if (!material.clip.Overlaps(changed.area)) continue;
+      const PixelBox& within = changed.pixels;
       const ClipEdges cut{.left = within.x > 0,
                           .top = within.y > 0,
                           .right = within.x + within.w < width,
                           .bottom = within.y + within.h < height};
-      BoxesReaching(occluders_, {within.x, within.y, within.w, within.h}, hidden_);
+      hidden_.clear();
+      for (const Hider& hider : changed.hiders) {
+        if (hider.batch > index) hidden_.push_back(hider.box);
+      }
       for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
         const bool quad = corner + 5 < indices.size() && IsEvenQuad(indices.subspan(corner, 6));
         const auto triangle = indices.subspan(corner, 3);
@@ -383,8 +397,7 @@ void Renderer::DrawBatch(const DrawList& list, std::size_t index, std::span<cons
         const auto polygon = std::span(corners).first(quad ? 4 : 3);
         if (quad) corner += 3;
         if (!Reaches(polygon, within)) continue;
-        ClipPolygon<SDL_Vertex>(polygon, {within.x, within.y, within.w, within.h}, cut, hidden_, pieces_,
-                                indices_);
+        ClipPolygon<SDL_Vertex>(polygon, within, cut, hidden_, pieces_, indices_);
       }
     }
     if (!indices_.empty()) {

@@ -61,10 +61,10 @@ class Renderer {
   void DrawBackdrop(const DrawList& list, std::size_t begin, std::size_t end);
   void LoadTextures(const DrawList& list);
   void ConvertPoints(const DrawList& list);
-  // Whole, or else within each of the areas, which share no pixel.
-  void DrawBatch(const DrawList& list, std::size_t index, std::span<const Rect> areas = {});
+  // Whole, or else within each of these changed areas, which share no pixel.
+  void DrawBatch(const DrawList& list, std::size_t index, std::span<const std::size_t> areas = {});
   // Whether the corners' bounds reach into the rectangle.
-  static bool Reaches(std::span<const SDL_Vertex> corners, const SDL_Rect& clip);
+  static bool Reaches(std::span<const SDL_Vertex> corners, const PixelBox& clip);
   bool IsEvenQuad(std::span<const int> triangles) const;
   // A texture to draw into, which is made again if it is missing or of another size.
   SDL_Texture* TargetOf(SdlTexture& texture, Resolution& size, const DrawList& list);
@@ -108,9 +108,21 @@ class Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<SDL_Vertex> pieces_;
+  // What a batch paints over opaquely, in the window's pixels.
+  struct Hider {
+    PixelBox box;
+    std::size_t batch = 0;
+  };
+  // An area of this frame that is drawn again, and what reaches into it to hide some of it.
+  struct ChangedArea {
+    Rect area;
+    PixelBox pixels;
+    std::vector<Hider> hiders;
+  };
+  std::vector<Hider> hiders_;
+  std::vector<ChangedArea> changed_;
   std::vector<PixelBox> hidden_;
-  std::vector<PixelBox> occluders_;
-  std::vector<Rect> areasReached_;
+  std::vector<std::size_t> areasReached_;
   std::vector<SDL_Rect> areaPixels_;
 };
 
