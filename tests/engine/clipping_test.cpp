@@ -56,7 +56,7 @@ Pieces Clip(Cut how, const PixelBox& within, ClipEdges cut = {}, std::span<const
   return pieces;
 }
 
-TEST(ClipTriangleTest, KeepsWhatLiesWithinWithItsAreaAndWindingAndNothingElse) {
+TEST(ClipPolygonTest, KeepsWhatLiesWithinWithItsAreaAndWindingAndNothingElse) {
   struct Case {
     PixelBox within;
     double area;
@@ -82,7 +82,7 @@ TEST(ClipTriangleTest, KeepsWhatLiesWithinWithItsAreaAndWindingAndNothingElse) {
   }
 }
 
-TEST(ClipTriangleTest, ANewCornerTakesTheTextureAndColourOfWhereItCuts) {
+TEST(ClipPolygonTest, ANewCornerTakesTheTextureAndColourOfWhereItCuts) {
   for (const Cut how : kCuts) {
     for (const Vertex& vertex : Clip(how, {25, 10, 50, 70}).vertices) {
       EXPECT_FLOAT_EQ(vertex.tex_coord.x, vertex.position.x / 100);
@@ -92,7 +92,7 @@ TEST(ClipTriangleTest, ANewCornerTakesTheTextureAndColourOfWhereItCuts) {
   }
 }
 
-TEST(ClipTriangleTest, LeavesAnEdgeThatItIsNotToCutAlong) {
+TEST(ClipPolygonTest, LeavesAnEdgeThatItIsNotToCutAlong) {
   const Pieces uncut = Clip(Cut::kHalves, {50, 0, 100, 100}, {.left = false});
   EXPECT_NEAR(uncut.Area(), 100 * 100, 1e-3);
   EXPECT_EQ(uncut.vertices.size(), 6u) << "appended as they are";
@@ -100,7 +100,7 @@ TEST(ClipTriangleTest, LeavesAnEdgeThatItIsNotToCutAlong) {
   EXPECT_NEAR(Clip(Cut::kHalves, {50, 0, 100, 100}).Area(), 50 * 100, 1e-3);
 }
 
-TEST(ClipTriangleTest, LeavesOutWhatTheHiddenBoxesCover) {
+TEST(ClipPolygonTest, LeavesOutWhatTheHiddenBoxesCover) {
   struct Case {
     std::vector<PixelBox> hidden;
     double area;
@@ -132,7 +132,7 @@ TEST(ClipTriangleTest, LeavesOutWhatTheHiddenBoxesCover) {
 
 // Two triangles over the four corners of an upright rectangle, split along the diagonal from the first: the
 // form in which a software rasteriser fills a rectangle without testing its edges.
-TEST(ClipTriangleTest, AnUprightQuadCutWholeComesOutInUprightRectangles) {
+TEST(ClipPolygonTest, AnUprightQuadCutWholeComesOutInUprightRectangles) {
   const std::vector<PixelBox> hole{{40, 40, 20, 20}};
   for (const Pieces& pieces :
        {Clip(Cut::kWhole, {25, 10, 50, 70}), Clip(Cut::kWhole, {-10, -10, 200, 200}, {}, hole)}) {
