@@ -65,7 +65,8 @@ bool DrawsWithOpenGl(SDL_Renderer* renderer) {
 }  // namespace
 
 TextureCopy::TextureCopy(SDL_Renderer* renderer) : renderer_(renderer) {
-  if (!DrawsWithOpenGl(renderer)) return;
+  // Under X every name is found, whether or not the driver can do what it names.
+  if (!DrawsWithOpenGl(renderer) || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return;
   const Gl& gl = TheGl();
   if (!gl.Complete()) return;
   gl.genFramebuffers(1, &framebuffer_);
