@@ -209,7 +209,7 @@ void Renderer::DrawChanges(const DrawList& list, std::size_t first, std::size_t 
   } else {
     SDL_RenderFillRects(renderer, areaPixels_.data(), static_cast<int>(areaPixels_.size()));
   }
-  // The rasteriser's threads make the copies while the batches over them are recorded.
+  // Where the copies are drawn, the rasteriser's threads make them while the batches over them are recorded.
   HandOff();
   // What a batch drawn later paints over opaquely need not be drawn: each area learns once what reaches into
   // it, and each batch leaves out what is drawn after it.
