@@ -27,6 +27,19 @@ struct PixelBox {
   int h = 0;
 };
 
+// The least x and y of the corners' positions, then the greatest.
+template <class Vertex>
+std::array<float, 4> BoundsOf(std::span<const Vertex> corners) {
+  std::array<float, 4> reach{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (const Vertex& corner : corners) {
+    reach[0] = std::min(reach[0], corner.position.x);
+    reach[1] = std::min(reach[1], corner.position.y);
+    reach[2] = std::max(reach[2], corner.position.x);
+    reach[3] = std::max(reach[3], corner.position.y);
+  }
+  return reach;
+}
+
 namespace clipping {
 
 template <class Vertex>
@@ -100,14 +113,7 @@ void CutAway(const Piece<Vertex>& piece, const PixelBox& box, std::vector<Piece<
   const auto right = static_cast<float>(box.x + box.w);
   const auto bottom = static_cast<float>(box.y + box.h);
   const auto bounds = [](const Piece<Vertex>& part) {
-    std::array<float, 4> reach{INFINITY, INFINITY, -INFINITY, -INFINITY};
-    for (int i = 0; i < part.count; ++i) {
-      reach[0] = std::min(reach[0], part.corners[i].position.x);
-      reach[1] = std::min(reach[1], part.corners[i].position.y);
-      reach[2] = std::max(reach[2], part.corners[i].position.x);
-      reach[3] = std::max(reach[3], part.corners[i].position.y);
-    }
-    return reach;
+    return BoundsOf(std::span<const Vertex>(part.corners.data(), static_cast<std::size_t>(part.count)));
   };
   const auto keep = [&out](const Piece<Vertex>& part) {
     if (part.count >= 3) out.push_back(part);
@@ -164,13 +170,7 @@ void ClipPolygon(std::span<const Vertex> corners, const PixelBox& within, ClipEd
   const auto top = static_cast<float>(within.y);
   const auto right = static_cast<float>(within.x + within.w);
   const auto bottom = static_cast<float>(within.y + within.h);
-  float lowX = INFINITY, highX = -INFINITY, lowY = INFINITY, highY = -INFINITY;
-  for (const Vertex& corner : corners) {
-    lowX = std::min(lowX, corner.position.x);
-    highX = std::max(highX, corner.position.x);
-    lowY = std::min(lowY, corner.position.y);
-    highY = std::max(highY, corner.position.y);
-  }
+  const auto [lowX, lowY, highX, highY] = BoundsOf(corners);
   if ((cut.left && highX <= left) || (cut.right && lowX >= right) || (cut.top && highY <= top) ||
       (cut.bottom && lowY >= bottom)) {
     return;

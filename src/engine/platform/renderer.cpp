@@ -306,13 +306,7 @@ SDL_BlendMode Renderer::SdlBlend(BlendMode blend) const {
 }
 
 bool Renderer::Reaches(std::span<const SDL_Vertex> corners, const PixelBox& clip) {
-  float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
-  for (const SDL_Vertex& corner : corners) {
-    left = std::min(left, corner.position.x);
-    right = std::max(right, corner.position.x);
-    top = std::min(top, corner.position.y);
-    bottom = std::max(bottom, corner.position.y);
-  }
+  const auto [left, top, right, bottom] = BoundsOf(corners);
   return right > static_cast<float>(clip.x) && left < static_cast<float>(clip.x + clip.w) &&
          bottom > static_cast<float>(clip.y) && top < static_cast<float>(clip.y + clip.h);
 }
