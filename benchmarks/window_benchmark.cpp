@@ -248,16 +248,45 @@ double ProcessorSeconds() {
   return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
+// This process's environment, for a window that it opens itself, changed for as long as this lives.
+class Exported {
+ public:
+  explicit Exported(const ChildProcess::Environment& changes) {
+    for (const std::string& change : changes) {
+      const std::size_t equals = change.find('=');
+      std::string name = change.substr(0, equals);
+      const char* was = std::getenv(name.c_str());
+      before_.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
+      setenv(name.c_str(), change.substr(equals + 1).c_str(), /*replace=*/1);
+    }
+  }
+  Exported(const Exported&) = delete;
+  Exported& operator=(const Exported&) = delete;
+  ~Exported() {
+    for (const auto& [name, value] : before_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), /*replace=*/1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> before_;
+};
+
+constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
+
 // The crowded battle in a window of this process, with Mesa's drawing spread over four threads, played on
 // the real clock: hits land while cards fly, at least twenty of them in the frames that count. The target
 // is 60 frames a second.
 void GameBattleInMotion(benchmark::State& state) {
-  constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
   constexpr auto kWatched = 8s;
   const VirtualScreen screen(kScreen);
-  std::vector<std::string> environment = screen.Environment();
+  ChildProcess::Environment environment = screen.Environment();
   environment.emplace_back("LP_NUM_THREADS=4");
-  for (std::string& entry : environment) putenv(entry.data());
+  const Exported exported(environment);
 
   Sandbox game({.window = OpenDesktopWindow({.title = "Tavrin"})});
   OpenCrowdedBattle(game);
@@ -289,6 +318,37 @@ void GameBattleInMotion(benchmark::State& state) {
   }
 }
 BENCHMARK(GameBattleInMotion)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The crowded battle left at rest in a window of this process, at 60 frames a second, with as many of
+// Mesa's threads as a player gets: the median of six spells of three seconds. Two builds run side by side
+// in the same minutes compare within a hundredth or so, where runs of GameBattle one after the other differ
+// by a tenth as this machine's speed drifts.
+void GameBattleAtRestHere(benchmark::State& state) {
+  constexpr int kSpells = 6;
+  constexpr float kSpellSeconds = 3;
+  const VirtualScreen screen(kScreen);
+  const Exported exported(screen.Environment());
+  Sandbox game({.window = OpenDesktopWindow({.title = "Tavrin"})});
+  OpenCrowdedBattle(game);
+  auto due = Clock::now();
+  game.afterFrame = [&] {
+    due = std::max(due + kFrame, Clock::now());
+    std::this_thread::sleep_until(due);
+  };
+  game.Run(kSpellSeconds);
+  for (auto _ : state) {
+    std::vector<double> cores;
+    for (int spell = 0; spell < kSpells; ++spell) {
+      const auto start = Clock::now();
+      const double before = ProcessorSeconds();
+      game.Run(kSpellSeconds);
+      cores.push_back((ProcessorSeconds() - before) / SecondsSince(start));
+    }
+    state.counters["rest_cores"] = Median(cores);
+  }
+  game.afterFrame = nullptr;
+}
+BENCHMARK(GameBattleAtRestHere)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace tavrin
