@@ -248,34 +248,6 @@ double ProcessorSeconds() {
   return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
-// This process's environment, for a window that it opens itself, changed for as long as this lives.
-class Exported {
- public:
-  explicit Exported(const ChildProcess::Environment& changes) {
-    for (const std::string& change : changes) {
-      const std::size_t equals = change.find('=');
-      std::string name = change.substr(0, equals);
-      const char* was = std::getenv(name.c_str());
-      before_.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
-      setenv(name.c_str(), change.substr(equals + 1).c_str(), /*replace=*/1);
-    }
-  }
-  Exported(const Exported&) = delete;
-  Exported& operator=(const Exported&) = delete;
-  ~Exported() {
-    for (const auto& [name, value] : before_) {
-      if (value) {
-        setenv(name.c_str(), value->c_str(), /*replace=*/1);
-      } else {
-        unsetenv(name.c_str());
-      }
-    }
-  }
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> before_;
-};
-
 constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
 
 // The crowded battle in a window of this process, with Mesa's drawing spread over four threads, played on
@@ -286,7 +258,7 @@ void GameBattleInMotion(benchmark::State& state) {
   const VirtualScreen screen(kScreen);
   ChildProcess::Environment environment = screen.Environment();
   environment.emplace_back("LP_NUM_THREADS=4");
-  const Exported exported(environment);
+  const ExportedEnvironment exported(environment);
 
   Sandbox game({.window = OpenDesktopWindow({.title = "Tavrin"})});
   OpenCrowdedBattle(game);
@@ -327,7 +299,7 @@ void GameBattleAtRestHere(benchmark::State& state) {
   constexpr int kSpells = 6;
   constexpr float kSpellSeconds = 3;
   const VirtualScreen screen(kScreen);
-  const Exported exported(screen.Environment());
+  const ExportedEnvironment exported(screen.Environment());
   Sandbox game({.window = OpenDesktopWindow({.title = "Tavrin"})});
   OpenCrowdedBattle(game);
   auto due = Clock::now();

@@ -122,4 +122,29 @@ class ChildProcess {
   std::optional<int> status_;
 };
 
+// This process's own environment, changed for as long as this lives, as for a window that it opens itself.
+// The entries are those of a ChildProcess::Environment, with values.
+class ExportedEnvironment {
+ public:
+  explicit ExportedEnvironment(const ChildProcess::Environment& changes) {
+    for (const std::string& change : changes) {
+      const std::size_t equals = change.find('=');
+      std::string name = change.substr(0, equals);
+      const char* const was = std::getenv(name.c_str());
+      before_.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
+      setenv(name.c_str(), change.substr(equals + 1).c_str(), /*overwrite=*/1);
+    }
+  }
+  ExportedEnvironment(const ExportedEnvironment&) = delete;
+  ExportedEnvironment& operator=(const ExportedEnvironment&) = delete;
+  ~ExportedEnvironment() {
+    for (const auto& [name, value] : before_) {
+      value ? setenv(name.c_str(), value->c_str(), /*overwrite=*/1) : unsetenv(name.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> before_;
+};
+
 }  // namespace tavrin

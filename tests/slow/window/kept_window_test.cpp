@@ -15,30 +15,6 @@ constexpr std::string_view kTitle = "Tavrin";
 // as a frame drawn whole would: a stale part would be left wherever that went wrong.
 class KeptWindowTest : public testing::Test {
  protected:
-  // Windows of this process open on the screen while it lasts.
-  class Sent {
-   public:
-    explicit Sent(const VirtualScreen& screen) {
-      for (const std::string& entry : screen.Environment()) {
-        const std::size_t equals = entry.find('=');
-        std::string name = entry.substr(0, equals);
-        const char* const old = std::getenv(name.c_str());
-        before_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        setenv(name.c_str(), entry.substr(equals + 1).c_str(), /*overwrite=*/1);
-      }
-    }
-    Sent(const Sent&) = delete;
-    Sent& operator=(const Sent&) = delete;
-    ~Sent() {
-      for (const auto& [name, value] : before_) {
-        value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-      }
-    }
-
-   private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> before_;
-  };
-
   // The pixels in which the window differs from the same stage drawn in it whole, as it is when the window
   // is shown again. The stage must be at rest.
   int StalePixels() {
@@ -55,7 +31,8 @@ class KeptWindowTest : public testing::Test {
   }
 
   VirtualScreen screen{kScreen};
-  Sent sent_{screen};
+  // Windows of this process open on the screen.
+  ExportedEnvironment sent_{screen.Environment()};
   std::shared_ptr<Window> window = OpenDesktopWindow({.title = std::string(kTitle), .size = kScreen});
   Sandbox game{{.window = window}};
 };
